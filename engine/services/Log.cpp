@@ -1,0 +1,63 @@
+#include "engine/services/Log.h"
+
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <mutex>
+
+namespace engine {
+
+namespace {
+std::mutex& LogMutex() {
+    static std::mutex m;
+    return m;
+}
+std::unique_ptr<std::ofstream>& LogFile() {
+    static std::unique_ptr<std::ofstream> file;
+    return file;
+}
+}  // namespace
+
+Log::Capture*& Log::CurrentCapture() {
+    static Capture* current = nullptr;
+    return current;
+}
+
+void Log::Write(std::string_view line) {
+    std::lock_guard lock(LogMutex());
+    if (Capture* c = CurrentCapture()) {
+        c->lines_.emplace_back(line);
+        return;
+    }
+    std::cerr << line << '\n';
+    if (auto& file = LogFile()) *file << line << '\n' << std::flush;
+}
+
+void Log::SetFile(const std::string& path) {
+    std::lock_guard lock(LogMutex());
+    auto file = std::make_unique<std::ofstream>(path, std::ios::app);
+    if (*file) {
+        LogFile() = std::move(file);
+    } else {
+        std::cerr << "Log: cannot open " << path << " for writing\n";
+    }
+}
+
+Log::Capture::Capture() {
+    std::lock_guard lock(LogMutex());
+    previous_ = CurrentCapture();
+    CurrentCapture() = this;
+}
+
+Log::Capture::~Capture() {
+    std::lock_guard lock(LogMutex());
+    CurrentCapture() = previous_;
+}
+
+bool Log::Capture::Contains(std::string_view fragment) const {
+    for (const auto& l : lines_)
+        if (l.find(fragment) != std::string::npos) return true;
+    return false;
+}
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+// The debug log: one line per entry, to standard error and, once a data folder is known, to a file there.
+// Tests capture the lines with Log::Capture.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Log {
+public:
+    static void Write(std::string_view line);
+
+    // Appends every line to this file as well (the data folder's log).
+    static void SetFile(const std::string& path);
+
+    // While alive, lines are collected here and not printed.
+    class Capture {
+    public:
+        Capture();
+        ~Capture();
+        Capture(const Capture&) = delete;
+        Capture& operator=(const Capture&) = delete;
+        const std::vector<std::string>& Lines() const { return lines_; }
+        bool Contains(std::string_view fragment) const;
+        void Clear() { lines_.clear(); }
+
+    private:
+        std::vector<std::string> lines_;
+        Capture* previous_ = nullptr;
+    };
+
+private:
+    static Capture*& CurrentCapture();
+};
+
+}  // namespace engine
