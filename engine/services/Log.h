@@ -27,6 +27,7 @@ public:
         void Clear() { lines_.clear(); }
 
     private:
+        friend class Log;
         std::vector<std::string> lines_;
         Capture* previous_ = nullptr;
     };

@@ -1,0 +1,19 @@
+#pragma once
+// The executable's options.
+#include <optional>
+#include <string>
+#include <vector>
+
+struct CommandLine {
+    bool headless = false;
+    bool validate = false;
+    std::optional<std::string> dataDir;
+    std::optional<std::string> assetsDir;
+    std::optional<std::string> script;
+    std::string scene = "Main";
+    int frames = -1;  // headless without a script: frames to run, -1 for no limit
+    std::vector<std::string> errors;
+
+    static CommandLine Parse(int argc, char** argv);
+    static const char* Usage();
+};

@@ -1,0 +1,31 @@
+#pragma once
+// Everything the executable prepares before the first frame: the data folder (store, log, analytics
+// file), the asset folder, the engine and the scene source.
+#include <filesystem>
+#include <iosfwd>
+#include <memory>
+
+#include "app/CommandLine.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/SceneLoader.h"
+
+class GameSetup {
+public:
+    GameSetup(const CommandLine& cl, const char* argv0);
+
+    engine::Engine& GetEngine() { return engine_; }
+    const std::filesystem::path& AssetsDir() const { return assets_; }
+    const std::filesystem::path& DataDir() const { return data_; }
+
+    // Loads every scene and template file and prints each problem; the exit code.
+    int Validate(std::ostream& out);
+    // Loads the first scene; false (after printing why) when it cannot.
+    bool StartScene();
+
+private:
+    const CommandLine& cl_;
+    std::filesystem::path assets_;
+    std::filesystem::path data_;
+    engine::Engine engine_;
+    engine::SceneLoader loader_;
+};

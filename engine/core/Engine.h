@@ -1,0 +1,154 @@
+#pragma once
+// The frame loop and the owner of the running scene. One frame, in this order:
+//   input -> start calls -> fixed physics steps -> every-frame calls -> due frame tasks
+//   -> after-frame calls -> systems' after-frame work -> drawing -> destruction of what was
+//   destroyed this frame -> preference store commit -> a pending scene switch.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/FrameTask.h"
+#include "engine/core/PointerInput.h"
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+class EngineSystem;
+class PreferenceStore;
+class AssetLoader;
+
+class Engine {
+public:
+    static constexpr double kPhysicsStep = 0.02;
+    // Longest stretch of time one frame catches up on; a longer pause is skipped, not replayed.
+    static constexpr double kMaxCatchUp = 0.25;
+
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The engine of this process; there is one at a time.
+    static Engine& Current();
+    static bool HasCurrent();
+
+    // Time of the current frame, in seconds since the engine started.
+    double Time() const { return time_; }
+    float DeltaTime() const { return deltaTime_; }
+    std::int64_t FrameCount() const { return frame_; }
+
+    // Runs one frame that is `dt` seconds after the previous one.
+    void Step(double dt);
+
+    Scene& GetScene() { return *scene_; }
+    // Replaces the running scene at once (tests, start-up).
+    Scene& NewScene(std::string name);
+    // Starts a scene that was built and checked elsewhere: its objects come alive now.
+    void RunScene(std::unique_ptr<Scene> scene);
+    // Where LoadScene gets scenes by name; returns null (after logging why) when it cannot.
+    using SceneSource = std::function<std::unique_ptr<Scene>(Engine&, const std::string&)>;
+    void SetSceneSource(SceneSource source) { sceneSource_ = std::move(source); }
+    // Replaces the running scene at the end of this frame.
+    void LoadScene(std::string name) { pendingScene_ = std::move(name); }
+
+    // A copy of `source` (children included) with new components whose described fields equal the
+    // source's; references inside the copied tree point at the copies. Lives under `parent`, or at the
+    // top of the running scene. Creation and enable calls run at once.
+    SceneObject& Copy(const SceneObject& source, SceneObject* parent = nullptr);
+    template <class T>
+    T& CopyComponent(const T& component);
+
+    // Destruction takes effect at the end of the frame, or `delay` seconds later; references to the
+    // destroyed things read as empty from the moment it takes effect (at once when delay is 0).
+    void Destroy(SceneObject& object, float delay = 0);
+    void Destroy(Component& component, float delay = 0);
+
+    SceneObject* FindWithTag(std::string_view tag) const { return scene_->FindWithTag(tag); }
+
+    // Runs the quit calls and commits the store; Running() is false afterwards.
+    void Quit();
+    bool Running() const { return !quit_; }
+
+    PointerInput& Pointer() { return pointer_; }
+
+    void SetPrefs(std::unique_ptr<PreferenceStore> prefs);
+    PreferenceStore& Prefs();
+    void SetAssets(std::unique_ptr<AssetLoader> assets);
+    AssetLoader& Assets();
+
+    void AddSystem(EngineSystem& system) { systems_.push_back(&system); }
+    void RemoveSystem(EngineSystem& system);
+
+    // Visits every live scene object, parents before children.
+    void ForEachLiveObject(const std::function<void(SceneObject&)>& visit) const;
+
+private:
+    friend class Component;
+    friend class SceneObject;
+    friend class Scene;
+    friend struct WaitSeconds;
+    friend struct NextFrame;
+
+    struct Task {
+        Component* owner;
+        FrameTask::Handle handle;
+    };
+    struct Delayed {
+        Referable* target;
+        std::shared_ptr<Lifeline> line;
+        bool isObject;
+        double due;
+    };
+
+    void BringToLife(SceneObject& object);
+    void CreateAndEnable(SceneObject& object);
+    void EnableComponent(Component& c);
+    void DisableComponent(Component& c);
+    void RegisterLive(Component& c);
+    void StartTask(Component& owner, FrameTask task);
+    void StopTasks(Component& owner);
+    void QueueDestroy(SceneObject& object);
+    void QueueDestroy(Component& component);
+    void FinishDestruction();
+    void Free(Component& component);
+    void Free(SceneObject& object);
+    void RunPendingStarts();
+    void SwitchScene();
+    void TearDownScene();
+
+    double time_ = 0;
+    double physicsTime_ = 0;
+    float deltaTime_ = 0;
+    std::int64_t frame_ = 0;
+    bool quit_ = false;
+
+    std::unique_ptr<Scene> scene_;
+    SceneSource sceneSource_;
+    std::string pendingScene_;
+
+    std::vector<Component*> live_;  // created components in creation order; null once freed
+    std::vector<Component*> pendingStart_;
+    std::vector<Task> tasks_;
+    std::vector<Referable*> destroyQueue_;
+    std::vector<Delayed> delayed_;
+
+    PointerInput pointer_;
+    std::unique_ptr<PreferenceStore> prefs_;
+    std::unique_ptr<AssetLoader> assets_;
+    std::vector<EngineSystem*> systems_;
+};
+
+template <class T>
+T& Engine::CopyComponent(const T& component) {
+    SceneObject& copy = Copy(component.Owner());
+    // The copy has the same components in the same order; pick the one at the source's index.
+    const auto& src = component.Owner().Components();
+    for (std::size_t i = 0; i < src.size(); ++i)
+        if (src[i].get() == &component) return static_cast<T&>(*copy.Components()[i]);
+    return *copy.GetComponent<T>();
+}
+
+}  // namespace engine

@@ -1,0 +1,109 @@
+#include "engine/core/SceneObject.h"
+
+#include "engine/core/Engine.h"
+#include "engine/services/Log.h"
+
+namespace engine {
+
+SceneObject::SceneObject(Engine& engine, std::string name) : engine_(&engine), name_(std::move(name)) {}
+
+SceneObject::~SceneObject() = default;
+
+SceneObject* SceneObject::FindChild(std::string_view name) const {
+    for (const auto& c : children_)
+        if (c->name_ == name && !c->IsCut()) return c.get();
+    return nullptr;
+}
+
+std::string SceneObject::Path() const {
+    return parent_ ? parent_->Path() + "/" + name_ : name_;
+}
+
+Vec3 SceneObject::WorldScale() const {
+    if (!parent_) return localScale;
+    const Vec3 p = parent_->WorldScale();
+    return {p.x * localScale.x, p.y * localScale.y, p.z * localScale.z};
+}
+
+Vec3 SceneObject::WorldPosition() const {
+    if (!parent_) return localPosition;
+    const Vec3 p = parent_->WorldPosition();
+    const Vec3 s = parent_->WorldScale();
+    return {p.x + localPosition.x * s.x, p.y + localPosition.y * s.y, p.z + localPosition.z * s.z};
+}
+
+void SceneObject::SetWorldPosition(Vec3 world) {
+    if (!parent_) {
+        localPosition = world;
+        return;
+    }
+    const Vec3 p = parent_->WorldPosition();
+    const Vec3 s = parent_->WorldScale();
+    auto div = [](float a, float b) { return b == 0 ? 0.0f : a / b; };
+    localPosition = {div(world.x - p.x, s.x), div(world.y - p.y, s.y), div(world.z - p.z, s.z)};
+}
+
+Component& SceneObject::AddComponent(const ClassInfo& cls) {
+    if (!cls.Creatable()) {
+        Log::Write("Programming error: class " + cls.Name() + " cannot be added as a component");
+        std::abort();
+    }
+    return Attach(cls.Create(), cls);
+}
+
+Component& SceneObject::Attach(std::unique_ptr<Component> c, const ClassInfo& cls) {
+    c->owner_ = this;
+    c->class_ = &cls;
+    Component& added = *c;
+    components_.push_back(std::move(c));
+    if (live_ && activeInHierarchy_) engine_->CreateAndEnable(*this);
+    return added;
+}
+
+SceneObject& SceneObject::CreateChild(std::string name) {
+    auto child = std::make_unique<SceneObject>(*engine_, std::move(name));
+    child->parent_ = this;
+    child->activeInHierarchy_ = activeInHierarchy_;
+    child->live_ = live_;
+    children_.push_back(std::move(child));
+    return *children_.back();
+}
+
+SceneObject& SceneObject::AttachChild(std::unique_ptr<SceneObject> child) {
+    child->parent_ = this;
+    children_.push_back(std::move(child));
+    SceneObject& added = *children_.back();
+    added.ResetActiveInHierarchy(activeInHierarchy_);
+    if (live_) engine_->BringToLife(added);
+    return added;
+}
+
+void SceneObject::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    UpdateActiveInHierarchy(parent_ ? parent_->activeInHierarchy_ : true);
+}
+
+void SceneObject::ResetActiveInHierarchy(bool parentActive) {
+    activeInHierarchy_ = parentActive && activeSelf_;
+    for (auto& child : children_)
+        child->ResetActiveInHierarchy(activeInHierarchy_);
+}
+
+void SceneObject::UpdateActiveInHierarchy(bool parentActive) {
+    const bool now = parentActive && activeSelf_;
+    if (now == activeInHierarchy_) return;
+    activeInHierarchy_ = now;
+    if (live_) {
+        if (now) {
+            engine_->CreateAndEnable(*this);
+        } else {
+            for (std::size_t i = 0; i < components_.size(); ++i)
+                engine_->DisableComponent(*components_[i]);
+        }
+    }
+    for (std::size_t i = 0; i < children_.size(); ++i)
+        children_[i]->UpdateActiveInHierarchy(now);
+}
+
+}  // namespace engine

@@ -1,0 +1,112 @@
+#pragma once
+// A scene object: a named node of the scene tree. It owns its components and its children; everyone
+// else holds Refs. Position and scale are local to the parent; `size` is the rectangle a UI element
+// or collider takes, in canvas units, centred on the position.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Vec2.h"
+#include "engine/core/Vec3.h"
+
+namespace engine {
+
+class Engine;
+class ClassInfo;
+
+class SceneObject : public Referable {
+public:
+    SceneObject(Engine& engine, std::string name);
+    ~SceneObject() override;
+
+    const std::string& Name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+    const std::string& Tag() const { return tag_; }
+    void SetTag(std::string tag) { tag_ = std::move(tag); }
+
+    bool ActiveSelf() const { return activeSelf_; }
+    bool ActiveInHierarchy() const { return activeInHierarchy_; }
+    // Activating runs the creation and enable calls that were held back; deactivating the disable calls.
+    void SetActive(bool active);
+
+    // Live objects belong to the running scene and get lifecycle calls; templates and objects under
+    // construction are not live.
+    bool Live() const { return live_; }
+
+    Engine& GetEngine() const { return *engine_; }
+    SceneObject* Parent() const { return parent_; }
+    const std::vector<std::unique_ptr<SceneObject>>& Children() const { return children_; }
+    SceneObject* FindChild(std::string_view name) const;
+    // Path from the scene root, names joined by '/'.
+    std::string Path() const;
+
+    Vec3 localPosition;
+    Vec3 localScale{1, 1, 1};
+    Vec2 size;
+
+    Vec3 WorldPosition() const;
+    void SetWorldPosition(Vec3 world);
+    Vec3 WorldScale() const;
+
+    template <class T>
+    T& AddComponent();
+    Component& AddComponent(const ClassInfo& cls);
+
+    template <class T>
+    T* GetComponent() const {
+        for (const auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !t->IsCut()) return t;
+        return nullptr;
+    }
+    template <class T>
+    T* GetComponentInChildren() const;
+    const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+
+    // Makes a new child; for a live parent the child is live at once.
+    SceneObject& CreateChild(std::string name);
+    // Moves a finished tree that is not live yet under this object; it comes alive with its parent.
+    SceneObject& AttachChild(std::unique_ptr<SceneObject> child);
+
+private:
+    friend class Engine;
+    friend class Scene;
+
+    Component& Attach(std::unique_ptr<Component> c, const ClassInfo& cls);
+    void UpdateActiveInHierarchy(bool parentActive);
+    // Sets the flags of a tree that is not live yet, with no lifecycle calls.
+    void ResetActiveInHierarchy(bool parentActive);
+
+    Engine* engine_;
+    std::string name_;
+    std::string tag_;
+    SceneObject* parent_ = nullptr;
+    std::vector<std::unique_ptr<SceneObject>> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
+    bool live_ = false;
+    bool destroyQueued_ = false;
+};
+
+}  // namespace engine
+
+#include "engine/reflect/ClassInfo.h"
+
+namespace engine {
+
+template <class T>
+T& SceneObject::AddComponent() {
+    return static_cast<T&>(AddComponent(ClassInfo::Of<T>()));
+}
+
+template <class T>
+T* SceneObject::GetComponentInChildren() const {
+    if (auto* t = GetComponent<T>()) return t;
+    for (const auto& child : children_)
+        if (auto* t = child->GetComponentInChildren<T>()) return t;
+    return nullptr;
+}
+
+}  // namespace engine

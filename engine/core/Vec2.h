@@ -1,0 +1,12 @@
+#pragma once
+
+namespace engine {
+
+// A point or a size in the plane (canvas units, world units).
+struct Vec2 {
+    float x = 0;
+    float y = 0;
+    friend bool operator==(const Vec2&, const Vec2&) = default;
+};
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+// JSON form of described objects: the persisted fields, in declaration order, base class first.
+// Overwriting changes only the fields the document names; a malformed document, a wrong type or a
+// document that is not an object is reported (log line) and leaves the object exactly as it was.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/reflect/ClassInfo.h"
+
+namespace engine {
+
+class JsonObject {
+public:
+    static OrderedJson ToJson(const ClassInfo& cls, const void* object);
+    static std::string Write(const ClassInfo& cls, const void* object);
+    // False, with the reasons in `errors` and the object untouched, when the document is refused.
+    static bool Overwrite(const ClassInfo& cls, void* object, std::string_view text,
+                          std::vector<std::string>& errors);
+
+    static std::string Write(const Component& c) { return Write(c.Class(), c.Class().ObjectOf(c)); }
+    static bool Overwrite(Component& c, std::string_view text);
+
+    template <class T>
+    static std::string Write(const T& data) {
+        return Write(ClassInfo::Of<T>(), &data);
+    }
+    template <class T>
+    static bool Overwrite(T& data, std::string_view text, std::string_view what) {
+        return OverwriteLogged(ClassInfo::Of<T>(), &data, text, what);
+    }
+
+private:
+    static bool OverwriteLogged(const ClassInfo& cls, void* object, std::string_view text,
+                                std::string_view what);
+};
+
+}  // namespace engine

@@ -1,0 +1,267 @@
+#include "engine/scene/SceneBuilder.h"
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "engine/core/Engine.h"
+#include "engine/reflect/ClassRegistry.h"
+#include "engine/reflect/FieldCodec.h"
+
+namespace engine {
+
+namespace {
+using nlohmann::json;
+
+std::string Join(const std::string& parent, const std::string& name) {
+    return parent.empty() ? name : parent + "/" + name;
+}
+
+bool StaysInside(const std::filesystem::path& relative) {
+    if (relative.is_absolute() || relative.has_root_name()) return false;
+    for (const auto& part : relative)
+        if (part == "..") return false;
+    return true;
+}
+}  // namespace
+
+bool SceneBuilder::ReadJson(const std::filesystem::path& relativeFile, json& out) {
+    const std::string file = relativeFile.generic_string();
+    if (!StaysInside(relativeFile)) {
+        Problem(file + ": the path leaves the asset folder");
+        return false;
+    }
+    std::ifstream in(root_ / relativeFile, std::ios::binary);
+    if (!in) {
+        Problem(file + ": cannot read the file");
+        return false;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    try {
+        out = json::parse(text.str());
+    } catch (const json::parse_error& e) {
+        Problem(file + ": malformed JSON: " + e.what());
+        return false;
+    }
+    if (!out.is_object()) {
+        Problem(file + ": the file must hold a JSON object");
+        return false;
+    }
+    return true;
+}
+
+void SceneBuilder::ReadSceneFile(const std::filesystem::path& relativeFile) {
+    json doc;
+    if (!ReadJson(relativeFile, doc)) return;
+    const std::string file = relativeFile.generic_string();
+    for (auto it = doc.begin(); it != doc.end(); ++it)
+        if (it.key() != "include" && it.key() != "objects")
+            Problem(file + ": unknown key '" + it.key() + "'");
+    if (doc.contains("include")) {
+        if (!doc["include"].is_array()) {
+            Problem(file + ": \"include\" must be a list of template files");
+        } else {
+            for (const auto& inc : doc["include"]) {
+                if (!inc.is_string()) {
+                    Problem(file + ": \"include\" entries must be file paths");
+                    continue;
+                }
+                ReadTemplateFile(inc.get<std::string>());
+            }
+        }
+    }
+    if (doc.contains("objects")) ReadObjects(doc["objects"], file, false);
+    CheckSiblingNames(scene_.Roots(), file);
+}
+
+void SceneBuilder::ReadTemplateFile(const std::filesystem::path& relativeFile) {
+    const std::string file = relativeFile.generic_string();
+    if (std::find(included_.begin(), included_.end(), file) != included_.end()) return;
+    included_.push_back(file);
+    json doc;
+    if (!ReadJson(relativeFile, doc)) return;
+    for (auto it = doc.begin(); it != doc.end(); ++it)
+        if (it.key() != "templates") Problem(file + ": unknown key '" + it.key() + "'");
+    if (doc.contains("templates")) ReadObjects(doc["templates"], file, true);
+    CheckSiblingNames(scene_.Templates(), file + ": template:");
+}
+
+void SceneBuilder::ReadObjects(const json& list, const std::string& file, bool templates) {
+    if (!list.is_array()) {
+        Problem(file + ": expected a list of objects");
+        return;
+    }
+    for (const auto& j : list)
+        ReadObject(j, file, templates ? "template:" : "", nullptr, templates);
+}
+
+void SceneBuilder::ReadObject(const json& j, const std::string& file, const std::string& parentPath,
+                              SceneObject* parent, bool asTemplate) {
+    if (!j.is_object() || !j.contains("name") || !j["name"].is_string() ||
+        j["name"].get<std::string>().empty()) {
+        Problem(file + ": " + (parentPath.empty() ? "(top)" : parentPath) +
+                ": an object needs a non-empty \"name\"");
+        return;
+    }
+    const std::string name = j["name"].get<std::string>();
+    const std::string path = parentPath == "template:" ? parentPath + name : Join(parentPath, name);
+    const std::string where = file + ": " + path;
+    if (name.find('/') != std::string::npos || name.find(':') != std::string::npos || name == "." ||
+        name == "..") {
+        Problem(where + ": an object name may not contain '/' or ':' or be '.' or '..'");
+        return;
+    }
+
+    auto owned = std::make_unique<SceneObject>(engine_, name);
+    SceneObject& object =
+        parent ? parent->AttachChild(std::move(owned))
+               : (asTemplate ? scene_.AdoptTemplate(std::move(owned)) : scene_.AdoptRoot(std::move(owned)));
+
+    ReadContext ctx;
+    ctx.mode = ReadContext::Mode::Scene;
+    ctx.errors = &problems_;
+    ctx.resolver = this;
+    ctx.assets = &engine_.Assets();
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        const std::string& key = it.key();
+        ctx.where = where + ": " + key;
+        if (key == "name" || key == "components" || key == "children") continue;
+        if (key == "tag") {
+            std::string tag;
+            if (FieldCodec<std::string>::Read(*it, tag, ctx)) object.SetTag(tag);
+        } else if (key == "active") {
+            bool active = true;
+            if (FieldCodec<bool>::Read(*it, active, ctx)) object.SetActive(active);
+        } else if (key == "position") {
+            FieldCodec<Vec3>::Read(*it, object.localPosition, ctx);
+        } else if (key == "scale") {
+            FieldCodec<Vec3>::Read(*it, object.localScale, ctx);
+        } else if (key == "size") {
+            FieldCodec<Vec2>::Read(*it, object.size, ctx);
+        } else {
+            Problem(where + ": unknown key '" + key + "'");
+        }
+    }
+    if (j.contains("components")) {
+        if (!j["components"].is_array()) {
+            Problem(where + ": \"components\" must be a list");
+        } else {
+            for (const auto& c : j["components"])
+                ReadComponent(c, object, where);
+        }
+    }
+    if (j.contains("children")) {
+        if (!j["children"].is_array()) {
+            Problem(where + ": \"children\" must be a list");
+        } else {
+            for (const auto& child : j["children"])
+                ReadObject(child, file, path, &object, asTemplate);
+            CheckSiblingNames(object.Children(), where);
+        }
+    }
+}
+
+void SceneBuilder::ReadComponent(const json& j, SceneObject& object, const std::string& where) {
+    if (!j.is_object() || !j.contains("class") || !j["class"].is_string()) {
+        Problem(where + ": a component needs a \"class\"");
+        return;
+    }
+    const std::string className = j["class"].get<std::string>();
+    const ClassInfo* cls = ClassRegistry::Instance().Find(className);
+    if (!cls || !cls->Creatable()) {
+        Problem(where + ": unknown class '" + className + "'");
+        return;
+    }
+    Component& c = object.AddComponent(*cls);
+    void* target = cls->ObjectOf(c);
+    current_ = &object;
+    ReadContext ctx;
+    ctx.mode = ReadContext::Mode::Scene;
+    ctx.errors = &problems_;
+    ctx.resolver = this;
+    ctx.assets = &engine_.Assets();
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        if (it.key() == "class") continue;
+        if (it.key() == "enabled") {
+            bool enabled = true;
+            ctx.where = where + ": " + className + ".enabled";
+            if (FieldCodec<bool>::Read(*it, enabled, ctx)) c.SetEnabled(enabled);
+            continue;
+        }
+        const FieldInfo* f = cls->FindField(it.key());
+        if (!f) {
+            Problem(where + ": unknown field '" + it.key() + "' of class " + className);
+            continue;
+        }
+        ctx.where = where + ": " + className + "." + it.key();
+        f->Read(target, *it, ctx);
+    }
+    current_ = nullptr;
+}
+
+void SceneBuilder::CheckSiblingNames(const std::vector<std::unique_ptr<SceneObject>>& siblings,
+                                     const std::string& where) {
+    std::set<std::string> seen;
+    std::set<std::string> reported;
+    for (const auto& s : siblings)
+        if (!seen.insert(s->Name()).second && reported.insert(s->Name()).second)
+            Problem(where + ": two objects named '" + s->Name() +
+                    "' side by side; paths to them are ambiguous");
+}
+
+void SceneBuilder::CheckUniqueNames() {
+    // Classes whose objects' names are keys (save entries, drop targets) need them unique.
+    std::map<std::string, std::map<std::string, int>> counts;
+    std::vector<SceneObject*> stack;
+    for (const auto& r : scene_.Roots())
+        stack.push_back(r.get());
+    while (!stack.empty()) {
+        SceneObject* o = stack.back();
+        stack.pop_back();
+        for (const auto& c : o->Components())
+            if (c->Class().UniqueObjectNames()) ++counts[c->Class().Name()][o->Name()];
+        for (const auto& child : o->Children())
+            stack.push_back(child.get());
+    }
+    for (const auto& [cls, names] : counts)
+        for (const auto& [name, n] : names)
+            if (n > 1)
+                Problem(scene_.Name() + ": " + std::to_string(n) + " objects carrying " + cls +
+                        " are named '" + name + "'; their names must be unique");
+}
+
+void SceneBuilder::Defer(std::string path, std::string where, std::function<std::string(SceneObject*)> bind) {
+    pending_.push_back(Pending{std::move(path), std::move(where), current_, std::move(bind)});
+}
+
+SceneObject* SceneBuilder::Lookup(const std::string& path, SceneObject* from) const {
+    if (path == "." || path.starts_with("./") || path == ".." || path.starts_with("../")) {
+        SceneObject* at = from;
+        std::stringstream parts(path);
+        std::string part;
+        while (at && std::getline(parts, part, '/')) {
+            if (part == "." || part.empty()) continue;
+            at = part == ".." ? at->Parent() : at->FindChild(part);
+        }
+        return at;
+    }
+    return scene_.Find(path);
+}
+
+void SceneBuilder::Finish() {
+    for (auto& p : pending_) {
+        SceneObject* target = Lookup(p.path, p.from);
+        if (!target) {
+            Problem(p.where + ": the reference '" + p.path + "' leads nowhere");
+            continue;
+        }
+        if (std::string err = p.bind(target); !err.empty()) Problem(p.where + ": '" + p.path + "': " + err);
+    }
+    pending_.clear();
+    CheckUniqueNames();
+}
+
+}  // namespace engine

@@ -1,0 +1,78 @@
+#include "engine/scene/SceneLoader.h"
+
+#include <algorithm>
+
+#include "engine/scene/SceneBuilder.h"
+#include "engine/services/Log.h"
+
+namespace engine {
+
+namespace {
+bool IsSceneName(const std::string& name) {
+    return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+               c == '-';
+    });
+}
+}  // namespace
+
+std::unique_ptr<Scene> SceneLoader::Load(Engine& engine, const std::string& name,
+                                         std::vector<std::string>& problems) const {
+    if (!IsSceneName(name)) {
+        problems.push_back("'" + name + "' is not a scene name (letters, digits, '_' and '-' only)");
+        return nullptr;
+    }
+    auto scene = std::make_unique<Scene>(engine, name);
+    const std::size_t before = problems.size();
+    SceneBuilder builder(engine, *scene, root_, problems);
+    builder.ReadSceneFile(std::filesystem::path("scenes") / (name + ".json"));
+    builder.Finish();
+    if (problems.size() != before) return nullptr;
+    return scene;
+}
+
+void SceneLoader::CheckTemplates(Engine& engine, const std::filesystem::path& relativeFile,
+                                 std::vector<std::string>& problems) const {
+    Scene scene(engine, relativeFile.generic_string());
+    SceneBuilder builder(engine, scene, root_, problems);
+    builder.ReadTemplateFile(relativeFile);
+    builder.Finish();
+}
+
+Engine::SceneSource SceneLoader::Source() const {
+    return [loader = *this](Engine& engine, const std::string& name) -> std::unique_ptr<Scene> {
+        std::vector<std::string> problems;
+        auto scene = loader.Load(engine, name, problems);
+        for (const auto& p : problems)
+            Log::Write("Scene: " + p);
+        return scene;
+    };
+}
+
+std::vector<std::string> SceneLoader::ValidateAll(Engine& engine) const {
+    std::vector<std::string> problems;
+    auto jsonFiles = [&](const char* folder) {
+        std::vector<std::filesystem::path> files;
+        std::error_code ec;
+        const auto dir = root_ / folder;
+        if (!std::filesystem::is_directory(dir, ec)) return files;
+        for (const auto& e : std::filesystem::recursive_directory_iterator(dir, ec))
+            if (e.is_regular_file() && e.path().extension() == ".json")
+                files.push_back(std::filesystem::relative(e.path(), root_));
+        std::sort(files.begin(), files.end());
+        return files;
+    };
+    for (const auto& file : jsonFiles("scenes")) {
+        const std::string name = file.stem().string();
+        if (!IsSceneName(name)) {
+            problems.push_back(file.generic_string() + ": the file name is not a scene name");
+            continue;
+        }
+        Load(engine, name, problems);
+    }
+    for (const auto& file : jsonFiles("templates"))
+        CheckTemplates(engine, file, problems);
+    return problems;
+}
+
+}  // namespace engine

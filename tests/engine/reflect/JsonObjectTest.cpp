@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/reflect/ClassRegistry.h"
+#include "engine/reflect/JsonObject.h"
+#include "engine/services/Log.h"
+
+using namespace engine;
+
+namespace {
+
+enum class Kind { A = 0, B = 1, C = 2 };
+
+class Base : public Component {
+public:
+    std::string title;
+    int count = 1;
+    static void Describe(ClassDescription<Base>& d) {
+        d.Field("title", &Base::title);
+        d.Field("count", &Base::count);
+    }
+};
+
+class Derived : public Base {
+public:
+    float weight = 0;
+    bool flag = false;
+    Kind kind = Kind::A;
+    Vec3 at{1, 7, 0};
+    std::string runtimeOnly = "keep";
+    Ref<SceneObject> link;
+    static void Describe(ClassDescription<Derived>& d) {
+        d.Inherit<Base>();
+        d.Field("weight", &Derived::weight);
+        d.Field("flag", &Derived::flag);
+        d.Field("kind", &Derived::kind);
+        d.Field("at", &Derived::at);
+        d.Field("runtimeOnly", &Derived::runtimeOnly, Persist::No);
+        d.Field("link", &Derived::link);
+    }
+};
+const ClassRegistrar<Base> baseRegistrar("JsonBase");
+const ClassRegistrar<Derived> derivedRegistrar("JsonDerived");
+
+class JsonObjectTest : public ::testing::Test {
+protected:
+    Engine engine;
+    SceneObject& object = engine.GetScene().CreateObject("thing");
+    Derived& d = object.AddComponent<Derived>();
+};
+
+}  // namespace
+
+TEST_F(JsonObjectTest, WritesPersistedFieldsBaseFirstInDeclarationOrder) {
+    d.title = "Шлем";
+    d.weight = 10.7f;
+    d.kind = Kind::C;
+    d.link = Ref<SceneObject>(object);
+    EXPECT_EQ(
+        JsonObject::Write(d),
+        R"({"title":"Шлем","count":1,"weight":10.7,"flag":false,"kind":2,"at":{"x":1.0,"y":7.0,"z":0.0},)"
+        R"("link":"thing"})");
+}
+
+TEST_F(JsonObjectTest, RoundTripReproducesEveryPersistedField) {
+    d.title = "a \"quoted\" name";
+    d.count = -5;
+    d.weight = 0.1f;
+    d.flag = true;
+    d.kind = Kind::B;
+    d.at = {3, 23, 59};
+    const std::string text = JsonObject::Write(d);
+
+    Derived& fresh = engine.GetScene().CreateObject("other").AddComponent<Derived>();
+    ASSERT_TRUE(JsonObject::Overwrite(fresh, text));
+    EXPECT_EQ(JsonObject::Write(fresh), text);
+    EXPECT_EQ(fresh.weight, 0.1f);
+}
+
+TEST_F(JsonObjectTest, OverwriteChangesOnlyTheNamedFields) {
+    d.title = "old";
+    d.count = 3;
+    ASSERT_TRUE(JsonObject::Overwrite(d, R"({"count": 9, "unknown": 1, "at": {"y": 8}})"));
+    EXPECT_EQ(d.title, "old");
+    EXPECT_EQ(d.count, 9);
+    EXPECT_EQ(d.at, (Vec3{1, 8, 0}));
+}
+
+TEST_F(JsonObjectTest, ReadingAReferenceNeverChangesIt) {
+    SceneObject& target = engine.GetScene().CreateObject("target");
+    d.link = Ref<SceneObject>(target);
+    ASSERT_TRUE(JsonObject::Overwrite(d, R"({"link": null})"));
+    EXPECT_EQ(d.link.Get(), &target);
+}
+
+TEST_F(JsonObjectTest, RefusedDocumentsLeaveTheObjectExactlyAsItWas) {
+    d.title = "before";
+    d.count = 4;
+    const std::string before = JsonObject::Write(d);
+    const char* cases[] = {
+        R"({"count": 5, "title": 7})",  // one wrong type spoils the whole document
+        R"({"count": 1.5})",            // not a whole number
+        R"({"count": 3000000000})",     // out of 32-bit range
+        R"({"flag": "yes"})",
+        R"({"count": 5)",  // malformed
+        R"([1, 2, 3])",    // not an object
+        R"("text")",
+        "",
+    };
+    for (const char* text : cases) {
+        Log::Capture log;
+        EXPECT_FALSE(JsonObject::Overwrite(d, text)) << text;
+        EXPECT_FALSE(log.Lines().empty()) << "a diagnostic for " << text;
+        EXPECT_EQ(JsonObject::Write(d), before) << text;
+    }
+}
+
+TEST(JsonNumberTest, FloatsAreWrittenInTheirShortestForm) {
+    const std::pair<float, const char*> cases[] = {
+        {10.7f, "10.7"}, {0.1f, "0.1"},    {1.0f, "1.0"},
+        {-2.5f, "-2.5"}, {1e-7f, "1e-07"}, {3.4028235e38f, "3.4028235e+38"},
+    };
+    for (auto [value, text] : cases)
+        EXPECT_EQ(JsonNumber::FromFloat(value).dump(), text);
+}
