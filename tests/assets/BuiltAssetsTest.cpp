@@ -1,0 +1,163 @@
+// Checks what the build put into the asset folder: every picture the icon map names, every sound and music
+// the manifest names, and the font.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::filesystem::path kAssets = PUSTOSH_ASSETS;
+
+std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+nlohmann::json ReadJson(const std::filesystem::path& file) {
+    return nlohmann::json::parse(ReadFile(file));
+}
+
+std::uint32_t LittleEndian(const std::string& bytes, std::size_t at, int size) {
+    std::uint32_t value = 0;
+    for (int i = size - 1; i >= 0; --i)
+        value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
+    return value;
+}
+
+struct Wav {
+    int format = 0;
+    int channels = 0;
+    int rate = 0;
+    int bits = 0;
+    std::vector<std::int16_t> samples;
+    double Seconds() const { return static_cast<double>(samples.size()) / channels / rate; }
+};
+
+// Walks the chunks as a loader would; a broken file comes back with format 0.
+Wav ReadWav(const std::filesystem::path& file) {
+    const std::string bytes = ReadFile(file);
+    Wav wav;
+    if (bytes.size() < 12 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0) return wav;
+    for (std::size_t at = 12; at + 8 <= bytes.size();) {
+        const std::string id = bytes.substr(at, 4);
+        const std::size_t size = LittleEndian(bytes, at + 4, 4);
+        if (at + 8 + size > bytes.size()) return Wav{};
+        if (id == "fmt " && size >= 16) {
+            wav.format = static_cast<int>(LittleEndian(bytes, at + 8, 2));
+            wav.channels = static_cast<int>(LittleEndian(bytes, at + 10, 2));
+            wav.rate = static_cast<int>(LittleEndian(bytes, at + 12, 4));
+            wav.bits = static_cast<int>(LittleEndian(bytes, at + 22, 2));
+        } else if (id == "data") {
+            for (std::size_t i = 0; i + 1 < size; i += 2)
+                wav.samples.push_back(static_cast<std::int16_t>(LittleEndian(bytes, at + 8 + i, 2)));
+        }
+        at += 8 + size + (size & 1);
+    }
+    return wav;
+}
+
+int Peak(const Wav& wav) {
+    int peak = 0;
+    for (std::int16_t s : wav.samples)
+        peak = std::max(peak, std::abs(static_cast<int>(s)));
+    return peak;
+}
+
+TEST(BuiltAssets, EveryIconMapEntryIsAnSvgInItsColour) {
+    const nlohmann::json map = ReadJson(kAssets / "icons.json");
+    ASSERT_FALSE(map.empty());
+    for (const auto& [picture, entry] : map.items()) {
+        const std::string svg = ReadFile(kAssets / (picture + ".svg"));
+        EXPECT_EQ(svg.rfind("<svg ", 0), 0u) << picture;
+        EXPECT_NE(svg.find("viewBox=\"0 0 "), std::string::npos) << picture;
+        EXPECT_NE(svg.find("</svg>"), std::string::npos) << picture;
+        // The phone's rasterizer does not resolve currentColor: the colour must be written out.
+        EXPECT_NE(svg.find("fill=\"" + entry["color"].get<std::string>() + "\""), std::string::npos)
+            << picture;
+        EXPECT_EQ(svg.find("currentColor"), std::string::npos) << picture;
+    }
+}
+
+TEST(BuiltAssets, EveryCatalogueNameHasAPicture) {
+    const nlohmann::json catalogue = ReadJson(kAssets / "catalogue-names.json");
+    for (const char* kind :
+         {"Head", "Body", "WeaponOne", "WeaponTwo", "Backpack", "Ammo", "Stuff", "Consumables"}) {
+        ASSERT_TRUE(catalogue.contains(kind)) << kind;
+        for (const auto& name : catalogue[kind])
+            EXPECT_TRUE(
+                std::filesystem::exists(kAssets / "Image" / kind / (name.get<std::string>() + ".svg")))
+                << kind << "/" << name;
+    }
+}
+
+TEST(BuiltAssets, SoundsThatTheGameNamesAreInTheManifest) {
+    const nlohmann::json sounds = ReadJson(kAssets / "sounds.json")["Sounds"];
+    for (const char* name : {"Кнопка0", "art_beep1", "Покупка", "hit_5", "inv_drop"})
+        EXPECT_TRUE(sounds.contains(name)) << name;
+}
+
+struct Section {
+    const char* name;
+    double shortest;
+    double longest;
+};
+
+TEST(BuiltAssets, EveryManifestEntryIsAPcmWavOfPlausibleLengthAndLevel) {
+    const nlohmann::json manifest = ReadJson(kAssets / "sounds.json");
+    for (const Section& section : {Section{"Sounds", 0.03, 3.0}, Section{"Music", 20.0, 40.0}}) {
+        ASSERT_FALSE(manifest[section.name].empty()) << section.name;
+        for (const auto& [name, recipe] : manifest[section.name].items()) {
+            const Wav wav = ReadWav(kAssets / "GameSounds" / section.name / (name + ".wav"));
+            SCOPED_TRACE(std::string(section.name) + "/" + name);
+            ASSERT_EQ(wav.format, 1);
+            ASSERT_EQ(wav.bits, 16);
+            ASSERT_TRUE(wav.channels == 1 || wav.channels == 2);
+            ASSERT_TRUE(wav.rate == 22050 || wav.rate == 44100);
+            EXPECT_GE(wav.Seconds(), section.shortest);
+            EXPECT_LE(wav.Seconds(), section.longest);
+            // Audible, but with headroom: nothing near full scale.
+            EXPECT_GT(Peak(wav), 32767 / 10);
+            EXPECT_LT(Peak(wav), 32767 * 6 / 10);
+        }
+    }
+}
+
+TEST(BuiltAssets, MusicLoopsJoinWithoutAClickOrAGap) {
+    const nlohmann::json music = ReadJson(kAssets / "sounds.json")["Music"];
+    for (const auto& [name, recipe] : music.items()) {
+        const Wav wav = ReadWav(kAssets / "GameSounds" / "Music" / (name + ".wav"));
+        ASSERT_GT(wav.channels, 0) << name;
+        const std::size_t frames = wav.samples.size() / wav.channels;
+        for (int c = 0; c < wav.channels; ++c) {
+            const auto at = [&](std::size_t f) {
+                return static_cast<int>(wav.samples[f * wav.channels + c]);
+            };
+            int steepest = 0;
+            for (std::size_t f = 1; f < frames; ++f)
+                steepest = std::max(steepest, std::abs(at(f) - at(f - 1)));
+            EXPECT_LE(std::abs(at(0) - at(frames - 1)), steepest) << name << " jumps where it loops";
+            // A loop that fades to silence at its ends would pulse at every turn.
+            int opening = 0;
+            for (std::size_t f = 0; f < static_cast<std::size_t>(wav.rate) / 100; ++f)
+                opening = std::max(opening, std::abs(at(f)));
+            EXPECT_GT(opening, Peak(wav) / 20) << name << " starts in silence";
+        }
+    }
+}
+
+TEST(BuiltAssets, FontsAreCopied) {
+    for (const char* font : {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf"})
+        EXPECT_GT(std::filesystem::file_size(kAssets / "Fonts" / font), 100000u) << font;
+}
+
+}  // namespace

@@ -1,0 +1,36 @@
+#pragma once
+// A block of audio in memory: interleaved float frames, nominally within -1..1.
+#include <cstddef>
+#include <vector>
+
+namespace synth {
+
+class Clip {
+public:
+    Clip(int sampleRate, int channels, std::size_t frames);
+    static Clip OfSeconds(int sampleRate, int channels, double seconds);
+
+    int SampleRate() const { return sampleRate_; }
+    int Channels() const { return channels_; }
+    std::size_t Frames() const { return samples_.size() / static_cast<std::size_t>(channels_); }
+    double Seconds() const { return static_cast<double>(Frames()) / sampleRate_; }
+    // The frame nearest to a time, which may lie past the end.
+    std::size_t FrameAt(double seconds) const;
+
+    float& At(std::size_t frame, int channel) { return samples_[frame * channels_ + channel]; }
+    float At(std::size_t frame, int channel) const { return samples_[frame * channels_ + channel]; }
+    const std::vector<float>& Samples() const { return samples_; }
+
+    float Peak() const;
+    // Scales so that the loudest sample sits at this level; a silent clip stays silent.
+    void NormalizeTo(double peakDb);
+    // Short linear fades, so a one-shot starts and ends in silence without a click.
+    void FadeEdges(double inSeconds, double outSeconds);
+
+private:
+    int sampleRate_;
+    int channels_;
+    std::vector<float> samples_;
+};
+
+}  // namespace synth

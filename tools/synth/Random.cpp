@@ -1,0 +1,19 @@
+#include "tools/synth/Random.h"
+
+namespace synth {
+
+double Random::Uniform() {
+    // A counter through a bit mixer: cheap, well spread and, unlike the standard distributions, the same
+    // everywhere.
+    std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    z ^= z >> 31;
+    return static_cast<double>(z >> 11) * 0x1.0p-53;
+}
+
+double Random::Signed() {
+    return 2.0 * Uniform() - 1.0;
+}
+
+}  // namespace synth
