@@ -1,17 +1,25 @@
 #pragma once
 // Loads packaged assets by path inside the asset folder. A path that would leave the folder is
-// refused and logged.
+// refused and logged. Audio clips load on the loader's own worker threads, which it joins when it goes.
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string_view>
 
 #include "engine/assets/Picture.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/ClipRequest.h"
 
 namespace engine {
+
+class WorkerPool;
 
 class AssetLoader {
 public:
     explicit AssetLoader(std::filesystem::path root);
+    ~AssetLoader();
+    AssetLoader(const AssetLoader&) = delete;
+    AssetLoader& operator=(const AssetLoader&) = delete;
 
     const std::filesystem::path& Root() const { return root_; }
 
@@ -22,8 +30,19 @@ public:
     // when there is none.
     PictureRef LoadPicture(std::string_view assetPath) const;
 
+    // Synchronous (scene loading): the clip at this path (".wav" added), or empty with one log line
+    // when the file is missing or cannot be decoded.
+    AudioClipRef LoadClip(std::string_view assetPath) const;
+    // The same, read and decoded in the background; returns at once. A refused path gives a request
+    // that is already done. Nothing is cached: every call reads the file again.
+    ClipRequest LoadClipAsync(std::string_view assetPath);
+
 private:
+    static AudioClipRef ReadClip(const std::filesystem::path& file, std::string assetPath);
+
     std::filesystem::path root_;
+    // Made on the first asynchronous load, so loaders that never load clips start no threads.
+    std::unique_ptr<WorkerPool> workers_;
 };
 
 }  // namespace engine
