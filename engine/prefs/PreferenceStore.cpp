@@ -1,0 +1,222 @@
+#include "engine/prefs/PreferenceStore.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <system_error>
+
+#include "engine/services/ControlCharacters.h"
+#include "engine/services/Log.h"
+#include "engine/services/UtcTime.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A frame must not stall long on a lock held elsewhere; a later frame retries the commit.
+constexpr int kBusyTimeoutMs = 250;
+
+// Files SQLite keeps beside the database; they belong to it and move with it.
+constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm", "-journal"};
+
+bool HeldByAnotherConnection(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+fs::path WithSuffix(fs::path path, const std::string& suffix) {
+    path += suffix;
+    return path;
+}
+
+}  // namespace
+
+void PreferenceStore::CloseDatabase::operator()(sqlite3* db) const {
+    sqlite3_close(db);
+}
+
+void PreferenceStore::FinalizeStatement::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
+
+PreferenceStore::PreferenceStore(fs::path file) : file_(std::move(file)) {
+    std::error_code error;
+    if (file_.has_parent_path()) fs::create_directories(file_.parent_path(), error);
+    const bool existed = fs::exists(fs::symlink_status(file_, error));
+
+    std::optional<OpenFailure> failure = Open(file_.string());
+    if (!failure) return;
+    // A file another copy of the game holds open is not damaged; leave it to that copy.
+    if (existed && !HeldByAnotherConnection(failure->code)) {
+        if (const auto aside = MoveAside(failure->reason)) {
+            Log::Write("PreferenceStore: " + file_.string() + " is damaged (" + failure->reason +
+                       "); moved it aside to " + aside->string() + " and started a fresh store");
+            failure = Open(file_.string());
+            if (!failure) return;
+        }
+    }
+    Log::Write("PreferenceStore: cannot use " + file_.string() + " (" + failure->reason +
+               "); keeping preferences in memory for this run, they will not be saved");
+    if (const auto memory = Open(":memory:"))
+        Log::Write("PreferenceStore: no in-memory store either (" + memory->reason + ")");
+}
+
+PreferenceStore::~PreferenceStore() {
+    WriteOut();
+}
+
+std::optional<PreferenceStore::OpenFailure> PreferenceStore::Open(const std::string& target) {
+    sqlite3* raw = nullptr;
+    const int opened =
+        sqlite3_open_v2(target.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    Connection c;
+    c.db.reset(raw);  // SQLite wants even a failed open closed
+    if (opened != SQLITE_OK) return OpenFailure{opened, raw ? sqlite3_errmsg(raw) : sqlite3_errstr(opened)};
+    sqlite3_extended_result_codes(raw, 1);
+    sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+    // Until the file has passed its checks, closing must not checkpoint into it: a damaged file is
+    // moved aside exactly as it was found.
+    sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+
+    const auto query = [raw](const char* sql, std::string* firstRow) -> std::optional<OpenFailure> {
+        sqlite3_stmt* s = nullptr;
+        int rc = sqlite3_prepare_v2(raw, sql, -1, &s, nullptr);
+        const Statement statement(s);
+        if (rc == SQLITE_OK && (rc = sqlite3_step(s)) == SQLITE_ROW) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+            if (firstRow) *firstRow = text ? text : "";
+            while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+            }
+        }
+        if (rc == SQLITE_DONE) return std::nullopt;
+        return OpenFailure{rc, sqlite3_errmsg(raw)};
+    };
+
+    std::string check;
+    if (auto failure = query("PRAGMA quick_check(1)", &check)) return failure;
+    if (check != "ok") {
+        std::replace(check.begin(), check.end(), '\n', ' ');  // the report goes on one log line
+        return OpenFailure{SQLITE_CORRUPT, "integrity check: " + check};
+    }
+    for (const char* setup : {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = NORMAL",
+                              "CREATE TABLE IF NOT EXISTS preferences ("
+                              "key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) WITHOUT ROWID"})
+        if (auto failure = query(setup, nullptr)) return failure;
+
+    const std::pair<Statement*, const char*> statements[] = {
+        {&c.has, "SELECT 1 FROM preferences WHERE key = ?1"},
+        {&c.get, "SELECT value FROM preferences WHERE key = ?1"},
+        {&c.set,
+         "INSERT INTO preferences (key, value) VALUES (?1, ?2) "
+         "ON CONFLICT (key) DO UPDATE SET value = excluded.value"},
+        {&c.erase, "DELETE FROM preferences WHERE key = ?1"},
+        {&c.eraseAll, "DELETE FROM preferences"},
+        {&c.begin, "BEGIN IMMEDIATE"},
+        {&c.commit, "COMMIT"},
+    };
+    for (const auto& [statement, sql] : statements) {
+        sqlite3_stmt* s = nullptr;
+        const int rc = sqlite3_prepare_v2(raw, sql, -1, &s, nullptr);
+        statement->reset(s);
+        if (rc != SQLITE_OK) return OpenFailure{rc, sqlite3_errmsg(raw)};
+    }
+
+    sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    connection_ = std::move(c);
+    return std::nullopt;
+}
+
+std::optional<fs::path> PreferenceStore::MoveAside(const std::string& damage) const {
+    const std::string stem = file_.string() + ".damaged-" + FormatUtcNow("%Y%m%d-%H%M%S");
+    const auto taken = [](const fs::path& candidate) {
+        std::error_code error;
+        if (fs::exists(fs::symlink_status(candidate, error))) return true;
+        for (const char* suffix : kCompanionSuffixes)
+            if (fs::exists(fs::symlink_status(WithSuffix(candidate, suffix), error))) return true;
+        return false;
+    };
+    // rename() replaces an existing target, so never reuse the name of an earlier damaged file.
+    fs::path aside = stem;
+    for (int n = 2; taken(aside); ++n)
+        aside = stem + "-" + std::to_string(n);
+
+    std::error_code error;
+    fs::rename(file_, aside, error);
+    for (const char* suffix : kCompanionSuffixes) {
+        if (error) break;
+        const fs::path companion = WithSuffix(file_, suffix);
+        std::error_code missing;
+        if (fs::exists(fs::symlink_status(companion, missing)))
+            fs::rename(companion, WithSuffix(aside, suffix), error);
+    }
+    if (!error) return aside;
+    Log::Write("PreferenceStore: " + file_.string() + " is damaged (" + damage +
+               ") but could not be moved to " + aside.string() + " (" + error.message() +
+               "); leaving it untouched");
+    return std::nullopt;
+}
+
+int PreferenceStore::Run(sqlite3_stmt* statement, std::initializer_list<std::string_view> texts,
+                         std::string* column) const {
+    int index = 1;
+    for (std::string_view text : texts)
+        sqlite3_bind_text64(statement, index++, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+    const int rc = sqlite3_step(statement);
+    if (rc == SQLITE_ROW && column) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        column->assign(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(statement, 0)));
+    }
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    return rc;
+}
+
+void PreferenceStore::Write(sqlite3_stmt* statement, std::initializer_list<std::string_view> texts,
+                            std::string_view what) {
+    if (!connection_.db) return;
+    if (sqlite3_get_autocommit(connection_.db.get()) && Run(connection_.begin.get(), {}) != SQLITE_DONE) {
+        Report("starting the frame's transaction");
+        return;
+    }
+    if (Run(statement, texts) != SQLITE_DONE) Report(what);
+}
+
+void PreferenceStore::Report(std::string_view what) const {
+    Log::Write("PreferenceStore: " + std::string(what) + " failed: " + sqlite3_errmsg(connection_.db.get()));
+}
+
+bool PreferenceStore::HasKey(const std::string& key) const {
+    return connection_.db && Run(connection_.has.get(), {key}) == SQLITE_ROW;
+}
+
+std::string PreferenceStore::GetString(const std::string& key, const std::string& fallback) const {
+    std::string value;
+    if (connection_.db && Run(connection_.get.get(), {key}, &value) == SQLITE_ROW) return value;
+    return fallback;
+}
+
+void PreferenceStore::SetString(const std::string& key, const std::string& value) {
+    Write(connection_.set.get(), {key, value}, "writing key \"" + EscapeControlCharacters(key) + "\"");
+}
+
+void PreferenceStore::DeleteKey(const std::string& key) {
+    Write(connection_.erase.get(), {key}, "deleting key \"" + EscapeControlCharacters(key) + "\"");
+}
+
+void PreferenceStore::DeleteAll() {
+    Write(connection_.eraseAll.get(), {}, "deleting every key");
+}
+
+void PreferenceStore::WriteOut() {
+    if (!connection_.db || sqlite3_get_autocommit(connection_.db.get())) return;
+    // A commit that fails on a lock keeps the transaction open, and the next frame's commit takes it along.
+    if (Run(connection_.commit.get(), {}) != SQLITE_DONE) Report("committing");
+}
+
+void PreferenceStore::EndFrame() {
+    WriteOut();
+}
+
+}  // namespace engine

@@ -1,0 +1,76 @@
+#pragma once
+// The preference store: text values under text keys, kept in one SQLite file (WAL journal).
+// Every write of a frame goes into one transaction that EndFrame commits, so a save of many keys
+// lands whole or not at all; reads see the writes still pending. A damaged file is moved aside, never
+// deleted; when no file can be written at all the store keeps its values in memory for this run.
+// Main thread only.
+#include <filesystem>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+class PreferenceStore {
+public:
+    // Creates the parent folder and the file when missing.
+    explicit PreferenceStore(std::filesystem::path file);
+    ~PreferenceStore();  // commits what is pending
+    PreferenceStore(const PreferenceStore&) = delete;
+    PreferenceStore& operator=(const PreferenceStore&) = delete;
+
+    bool HasKey(const std::string& key) const;
+    std::string GetString(const std::string& key, const std::string& fallback = {}) const;
+    void SetString(const std::string& key, const std::string& value);
+    void DeleteKey(const std::string& key);
+    void DeleteAll();
+
+    // Commits the pending writes now (the player asked to save, or the application quits).
+    void WriteOut();
+    // Called by the frame loop once at the end of every frame: commits that frame's writes together.
+    void EndFrame();
+
+    const std::filesystem::path& File() const { return file_; }
+
+private:
+    struct CloseDatabase {
+        void operator()(sqlite3* db) const;
+    };
+    struct FinalizeStatement {
+        void operator()(sqlite3_stmt* statement) const;
+    };
+    using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
+
+    // One open database with its prepared statements; the statements go before the database closes.
+    struct Connection {
+        std::unique_ptr<sqlite3, CloseDatabase> db;
+        Statement has, get, set, erase, eraseAll, begin, commit;
+    };
+
+    struct OpenFailure {
+        int code = 0;
+        std::string reason;
+    };
+
+    // Opens and checks a database (a path, or ":memory:"); on success it becomes the store's connection.
+    std::optional<OpenFailure> Open(const std::string& target);
+    // Renames the file and its journal companions aside; the new name, or nothing when that failed.
+    std::optional<std::filesystem::path> MoveAside(const std::string& damage) const;
+
+    // Binds the texts in order, takes one step and resets; the first column of a row goes to `column`.
+    int Run(sqlite3_stmt* statement, std::initializer_list<std::string_view> texts,
+            std::string* column = nullptr) const;
+    // A write inside the frame's transaction, which the first write of a frame begins.
+    void Write(sqlite3_stmt* statement, std::initializer_list<std::string_view> texts, std::string_view what);
+    void Report(std::string_view what) const;
+
+    std::filesystem::path file_;
+    Connection connection_;
+};
+
+}  // namespace engine

@@ -1,0 +1,15 @@
+#pragma once
+// Control characters in texts that come from outside (addresses, hero names): refused by some services,
+// and never written raw into the one-line-per-entry log.
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// True for any C0 control byte, DEL, or a UTF-8 encoded C1 control (U+0080 to U+009F).
+bool HasControlCharacter(std::string_view text);
+
+// The text with every such character written as \xNN, so it stays on one log line.
+std::string EscapeControlCharacters(std::string_view text);
+
+}  // namespace engine

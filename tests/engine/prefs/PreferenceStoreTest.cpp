@@ -1,0 +1,294 @@
+#include "engine/prefs/PreferenceStore.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <random>
+#include <thread>
+
+#include "engine/services/Log.h"
+#include "tests/engine/services/ScratchFolder.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void WriteFile(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+std::vector<fs::path> DamagedCopies(const fs::path& folder) {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().filename().string().find(".damaged-") != std::string::npos)
+            found.push_back(entry.path());
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+class PreferenceStoreTest : public ::testing::Test {
+protected:
+    ScratchFolder folder;
+    fs::path file = folder / "prefs.sqlite";
+};
+
+struct OperationsCase {
+    const char* name;
+    std::function<void(PreferenceStore&)> apply;
+    std::map<std::string, std::optional<std::string>> expected;  // nullopt: the key is absent
+};
+
+TEST_F(PreferenceStoreTest, OperationsHoldBeforeAndAfterReopening) {
+    const OperationsCase cases[] = {
+        {"missing key", [](PreferenceStore&) {}, {{"Hero", std::nullopt}}},
+        {"set", [](PreferenceStore& s) { s.SetString("Hero", "{}"); }, {{"Hero", "{}"}}},
+        {"overwrite",
+         [](PreferenceStore& s) {
+             s.SetString("Hero", "old");
+             s.SetString("Hero", "new");
+         },
+         {{"Hero", "new"}}},
+        {"empty value is still a value", [](PreferenceStore& s) { s.SetString("Hero", ""); }, {{"Hero", ""}}},
+        {"delete one key",
+         [](PreferenceStore& s) {
+             s.SetString("Hero", "a");
+             s.SetString("Slot1", "b");
+             s.DeleteKey("Hero");
+             s.DeleteKey("NeverWritten");
+         },
+         {{"Hero", std::nullopt}, {"Slot1", "b"}, {"NeverWritten", std::nullopt}}},
+        {"delete all, then write again",
+         [](PreferenceStore& s) {
+             s.SetString("Hero", "a");
+             s.SetString("Slot1", "b");
+             s.WriteOut();
+             s.DeleteAll();
+             s.SetString("Slot2", "c");
+         },
+         {{"Hero", std::nullopt}, {"Slot1", std::nullopt}, {"Slot2", "c"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path caseFile = folder.Path() / c.name / "prefs.sqlite";
+        const auto check = [&](const PreferenceStore& store) {
+            for (const auto& [key, value] : c.expected) {
+                EXPECT_EQ(store.HasKey(key), value.has_value()) << key;
+                EXPECT_EQ(store.GetString(key, "fallback"), value.value_or("fallback")) << key;
+            }
+        };
+        {
+            PreferenceStore store(caseFile);
+            c.apply(store);
+            check(store);
+        }  // quitting without WriteOut: the destructor commits
+        check(PreferenceStore(caseFile));
+    }
+}
+
+TEST_F(PreferenceStoreTest, FrameWritesArePendingUntilEndFrameButVisibleToTheirOwnReads) {
+    PreferenceStore game(file);
+    game.SetString("Hero", "1");
+    EXPECT_EQ(game.GetString("Hero"), "1");
+
+    PreferenceStore other(file);
+    EXPECT_FALSE(other.HasKey("Hero"));
+    game.EndFrame();
+    EXPECT_EQ(other.GetString("Hero"), "1");
+
+    game.SetString("Hero", "2");
+    game.DeleteKey("Hero");
+    game.SetString("HeroHead", "x");
+    EXPECT_EQ(other.GetString("Hero"), "1");
+    game.WriteOut();
+    EXPECT_FALSE(other.HasKey("Hero"));
+    EXPECT_EQ(other.GetString("HeroHead"), "x");
+}
+
+TEST_F(PreferenceStoreTest, TextsRoundTripAsTheyAre) {
+    const std::pair<std::string, std::string> texts[] = {
+        {"Hero'; DROP TABLE preferences; --", "value with 'single' and \"double\" quotes; and semicolons;"},
+        {"Рюкзак \"Туриста\"", "{\"nameRus\":\"Аптечка\",\"price\":\"150 ₽\"}"},
+        {"100%_like", "line one\nline two\ttabbed"},
+        {std::string("nul\0inside", 10), std::string("a\0b", 3)},
+        {"long", std::string(200000, 'x')},
+    };
+    {
+        PreferenceStore store(file);
+        store.SetString("Keep", "kept");
+        for (const auto& [key, value] : texts)
+            store.SetString(key, value);
+    }
+    const PreferenceStore reopened(file);
+    for (const auto& [key, value] : texts)
+        EXPECT_EQ(reopened.GetString(key), value) << key;
+    EXPECT_EQ(reopened.GetString("Keep"), "kept");
+}
+
+// A store of 400 slots, with bytes replaced at the offset.
+void Overwrite(const fs::path& file, std::streamoff offset, const std::string& bytes) {
+    {
+        PreferenceStore store(file);
+        for (int i = 0; i < 400; ++i)
+            store.SetString("Slot" + std::to_string(i), std::string(200, 'v'));
+    }
+    std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
+    out.seekp(offset);
+    out << bytes;
+}
+
+struct DamageCase {
+    const char* name;
+    std::function<void(const fs::path&)> damage;
+};
+
+TEST_F(PreferenceStoreTest, DamagedFileIsMovedAsideWithItsCompanionsAndAFreshStoreUsed) {
+    const DamageCase cases[] = {
+        {"not a database",
+         [](const fs::path& f) {
+             WriteFile(f, std::string(5000, '\x9c') + "garbage, not a database");
+             WriteFile(fs::path(f) += "-wal", "stale journal");
+         }},
+        {"unreadable pages",
+         [](const fs::path& f) { Overwrite(f, 4096 * 2, std::string(4096 * 3, '\xab')); }},
+        // Readable, but a leaf's cell pointers point nowhere: only the integrity check sees it.
+        {"broken cell pointers", [](const fs::path& f) { Overwrite(f, 4096 * 3 + 8, std::string(4, '\0')); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ScratchFolder caseFolder;
+        const fs::path caseFile = caseFolder / "prefs.sqlite";
+        c.damage(caseFile);
+        const std::string original = ReadFile(caseFile);
+        const std::string originalWal = ReadFile(fs::path(caseFile) += "-wal");
+
+        Log::Capture log;
+        {
+            PreferenceStore store(caseFile);
+            store.SetString("Hero", "fresh");
+            EXPECT_EQ(store.GetString("Slot0", "none"), "none");
+        }
+        const auto damaged = DamagedCopies(caseFolder.Path());
+        ASSERT_FALSE(damaged.empty());
+        const fs::path& aside = damaged.front();
+        EXPECT_EQ(ReadFile(aside), original);
+        if (!originalWal.empty()) {
+            EXPECT_EQ(ReadFile(fs::path(aside) += "-wal"), originalWal);
+        }
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_EQ(log.Lines()[0].find('\n'), std::string::npos);
+        EXPECT_TRUE(log.Contains(caseFile.string()));
+        EXPECT_TRUE(log.Contains(aside.string()));
+        EXPECT_EQ(PreferenceStore(caseFile).GetString("Hero"), "fresh");
+    }
+}
+
+TEST_F(PreferenceStoreTest, SecondDamageInTheSameSecondKeepsBothCopies) {
+    const Log::Capture log;
+    WriteFile(file, std::string(4096, 'A'));
+    { const PreferenceStore first(file); }
+    WriteFile(file, std::string(4096, 'B'));
+    { const PreferenceStore second(file); }
+    const auto damaged = DamagedCopies(folder.Path());
+    ASSERT_EQ(damaged.size(), 2u);
+    std::vector<std::string> contents{ReadFile(damaged[0]), ReadFile(damaged[1])};
+    std::sort(contents.begin(), contents.end());
+    EXPECT_EQ(contents, (std::vector<std::string>{std::string(4096, 'A'), std::string(4096, 'B')}));
+}
+
+TEST_F(PreferenceStoreTest, UnwritableLocationKeepsWorkingInMemory) {
+    WriteFile(folder / "not-a-folder", "a file where the folder should be");
+    const fs::path impossible = folder / "not-a-folder" / "prefs.sqlite";
+    Log::Capture log;
+    PreferenceStore store(impossible);
+    EXPECT_TRUE(log.Contains("in memory"));
+    EXPECT_TRUE(log.Contains(impossible.string()));
+    store.SetString("Hero", "{}");
+    store.EndFrame();
+    EXPECT_EQ(store.GetString("Hero"), "{}");
+    EXPECT_EQ(store.File(), impossible);
+}
+
+TEST_F(PreferenceStoreTest, FileLockedByAnotherCopyOfTheGameIsLeftAlone) {
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "CREATE TABLE t (x); BEGIN EXCLUSIVE; INSERT INTO t VALUES (1);", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    {
+        Log::Capture log;
+        PreferenceStore store(file);
+        store.SetString("Hero", "{}");
+        EXPECT_EQ(store.GetString("Hero"), "{}");
+        EXPECT_TRUE(log.Contains("in memory"));
+    }
+    EXPECT_TRUE(DamagedCopies(folder.Path()).empty());
+    EXPECT_EQ(sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(holder);
+}
+
+// The fork/kill test: a child saves 40 keys per frame until it is killed at a random moment.
+void SaveFramesUntilKilled(const fs::path& file, int readyPipe) {
+    PreferenceStore store(file);
+    int frame = std::stoi(store.GetString("Slot0", "0"));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    for (bool first = true; std::chrono::steady_clock::now() < deadline; first = false) {
+        ++frame;
+        for (int key = 0; key < 40; ++key)
+            store.SetString("Slot" + std::to_string(key), std::to_string(frame));
+        store.EndFrame();
+        if (first && write(readyPipe, "r", 1) != 1) _exit(2);
+    }
+    _exit(0);
+}
+
+TEST_F(PreferenceStoreTest, ProcessKilledMidSaveLeavesWholeFrames) {
+    std::mt19937 chance(std::random_device{}());
+    int previous = 0;
+    for (int round = 0; round < 6; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(ready[0]);
+            SaveFramesUntilKilled(file, ready[1]);
+        }
+        close(ready[1]);
+        char byte = 0;
+        const bool started = read(ready[0], &byte, 1) == 1;
+        close(ready[0]);
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution(5, 120)(chance)));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(started);
+        ASSERT_TRUE(WIFSIGNALED(status));
+
+        const PreferenceStore store(file);
+        const std::string frame = store.GetString("Slot0");
+        for (int key = 1; key < 40; ++key)
+            ASSERT_EQ(store.GetString("Slot" + std::to_string(key)), frame) << key;
+        EXPECT_GT(std::stoi(frame), previous);
+        previous = std::stoi(frame);
+    }
+}
+
+}  // namespace
+}  // namespace engine
