@@ -27,8 +27,13 @@ const char* KindName(ArgumentKind k) {
     return "?";
 }
 
-// The argument as written in the file, checked against what the operation takes.
-std::string ConvertArgument(const Json& arg, ArgumentKind kind, Argument& out) {
+// The argument as written in the file, checked against what the operation takes. None is left for
+// the control to supply when it passes values of the operation's kind.
+std::string ConvertArgument(const Json& arg, ArgumentKind kind, ArgumentKind supplied, Argument& out) {
+    if (arg.is_null() && kind == supplied) {
+        out = std::monostate{};
+        return "";
+    }
     switch (kind) {
         case ArgumentKind::None:
             out = std::monostate{};
@@ -54,9 +59,16 @@ std::string ConvertArgument(const Json& arg, ArgumentKind kind, Argument& out) {
     }
     return "unknown argument kind";
 }
+
+// The variant lists its alternatives in the order of ArgumentKind.
+ArgumentKind KindOf(const Argument& a) {
+    static_assert(std::variant_size_v<Argument> == 6);
+    return static_cast<ArgumentKind>(a.index());
+}
+
 }  // namespace
 
-void Binding::Invoke() const {
+void Binding::Invoke(const Argument& value) const {
     Component* c = target.Get();
     if (!c) {
         Log::Write("Binding: '" + operation + "' not called, its target is gone");
@@ -67,11 +79,16 @@ void Binding::Invoke() const {
         Log::Write("Binding: " + c->DisplayText() + " has no operation '" + operation + "'");
         return;
     }
-    if (op->argument == ArgumentKind::Object && std::get_if<Ref<SceneObject>>(&argument) == nullptr) {
-        op->call(c->Class().ObjectOf(*c), Argument{Ref<SceneObject>{}});
+    Argument given = std::holds_alternative<std::monostate>(argument) ? value : argument;
+    if (op->argument == ArgumentKind::Object && KindOf(given) != ArgumentKind::Object)
+        given = Ref<SceneObject>{};
+    if (op->argument == ArgumentKind::None) given = std::monostate{};
+    if (KindOf(given) != op->argument) {
+        Log::Write("Binding: '" + operation + "' of " + c->DisplayText() + " not called, it takes " +
+                   KindName(op->argument));
         return;
     }
-    op->call(c->Class().ObjectOf(*c), argument);
+    op->call(c->Class().ObjectOf(*c), given);
 }
 
 OrderedJson FieldCodec<Binding>::Write(const Binding& b) {
@@ -82,7 +99,7 @@ OrderedJson FieldCodec<Binding>::Write(const Binding& b) {
     return out;
 }
 
-bool FieldCodec<Binding>::Read(const Json& j, Binding& out, const ReadContext& ctx) {
+bool FieldCodec<Binding>::Read(const Json& j, Binding& out, const ReadContext& ctx, ArgumentKind supplied) {
     if (ctx.mode == ReadContext::Mode::Document) return true;
     if (!j.is_object() || !j.contains("target") || !j.contains("call") || !j["target"].is_string() ||
         !j["call"].is_string()) {
@@ -105,7 +122,7 @@ bool FieldCodec<Binding>::Read(const Json& j, Binding& out, const ReadContext& c
     ReferenceResolver* resolver = ctx.resolver;
     resolver->Defer(
         j["target"].get<std::string>(), ctx.where,
-        [slot, className, arg, resolver](SceneObject* object) -> std::string {
+        [slot, className, arg, supplied, resolver](SceneObject* object) -> std::string {
             for (const auto& c : object->Components()) {
                 if (!className.empty() && c->Class().Name() != className) continue;
                 const Operation* op = c->Class().FindOperation(slot->operation);
@@ -113,7 +130,8 @@ bool FieldCodec<Binding>::Read(const Json& j, Binding& out, const ReadContext& c
                     if (!className.empty()) return className + " has no operation '" + slot->operation + "'";
                     continue;
                 }
-                if (std::string err = ConvertArgument(arg, op->argument, slot->argument); !err.empty())
+                if (std::string err = ConvertArgument(arg, op->argument, supplied, slot->argument);
+                    !err.empty())
                     return "'" + slot->operation + "' " + err + " (it takes " + KindName(op->argument) + ")";
                 if (op->argument == ArgumentKind::Object && arg.is_string()) {
                     SceneObject* argObject = resolver->Lookup(arg.get<std::string>(), object);

@@ -5,6 +5,9 @@
 // The target is an object path; "component" names the class when the object carries several with
 // that operation (without it, the first component that has the operation). An object argument is a
 // path too. A binding whose target is gone does nothing.
+//
+// Controls that carry a value (a toggle's flag, a slider's real) hold ValueBindings: there an operation
+// taking that kind of argument may leave out "arg" and is called with the control's value.
 #include <string>
 #include <vector>
 
@@ -19,16 +22,37 @@ struct Binding {
     std::string operation;
     Argument argument;
 
-    void Invoke() const;
+    void Invoke() const { Invoke(Argument{}); }
+    // `value` is used when the scene file gave no argument and the operation takes value's kind.
+    void Invoke(const Argument& value) const;
 };
 
 using BindingList = std::vector<Binding>;
 
+template <ArgumentKind K>
+struct ValueBinding : Binding {};
+
+using FlagBindingList = std::vector<ValueBinding<ArgumentKind::Flag>>;
+using RealBindingList = std::vector<ValueBinding<ArgumentKind::Real>>;
+
 template <>
 struct FieldCodec<Binding> {
     static OrderedJson Write(const Binding& b);
-    static bool Read(const Json& j, Binding& out, const ReadContext& ctx);
+    // `supplied`: the kind of value the control passes, for which "arg" may be left out.
+    static bool Read(const Json& j, Binding& out, const ReadContext& ctx,
+                     ArgumentKind supplied = ArgumentKind::None);
     static void Copy(const Binding& from, Binding& to, const CopyContext& ctx);
+};
+
+template <ArgumentKind K>
+struct FieldCodec<ValueBinding<K>> {
+    static OrderedJson Write(const ValueBinding<K>& b) { return FieldCodec<Binding>::Write(b); }
+    static bool Read(const Json& j, ValueBinding<K>& out, const ReadContext& ctx) {
+        return FieldCodec<Binding>::Read(j, out, ctx, K);
+    }
+    static void Copy(const ValueBinding<K>& from, ValueBinding<K>& to, const CopyContext& ctx) {
+        FieldCodec<Binding>::Copy(from, to, ctx);
+    }
 };
 
 }  // namespace engine

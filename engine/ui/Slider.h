@@ -1,0 +1,38 @@
+#pragma once
+// A bar the player drags: pressing and dragging set the value from the pointer's x across the object's
+// rectangle (left edge = minValue, right edge = maxValue). Each change of the value, from the pointer or
+// from code, calls the scene's `onValueChanged` bindings (operations that take a real get the value when
+// the binding gives no argument) and then the run-time listeners.
+#include <functional>
+#include <vector>
+
+#include "engine/reflect/Binding.h"
+#include "engine/ui/Bar.h"
+#include "engine/ui/PointerHandler.h"
+
+namespace engine {
+
+class Slider : public Bar, public PointerHandler {
+public:
+    RealBindingList onValueChanged;
+    bool interactable = true;
+
+    void AddListener(std::function<void(float)> listener);
+    void RemoveAllListeners();
+
+    // Sets the value from a screen position over the slider.
+    void SetFromPointer(Vec2 screen);
+
+    void OnPointerDown(Vec2 screen) override { SetFromPointer(screen); }
+    void OnPointerDrag(Vec2 screen) override { SetFromPointer(screen); }
+
+    static void Describe(ClassDescription<Slider>& d);
+
+protected:
+    void ValueChanged() override;
+
+private:
+    std::vector<std::function<void(float)>> listeners_;
+};
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+// An on/off switch: a tap flips it. Each change calls the scene's `onValueChanged` bindings (operations
+// that take a flag get the new state when the binding gives no argument) and then the run-time
+// listeners, with the same safety as a button's listeners. `checkmark`, when set, is shown while on.
+#include <functional>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/reflect/Binding.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PointerHandler.h"
+
+namespace engine {
+
+class Toggle : public Component, public PointerHandler {
+public:
+    FlagBindingList onValueChanged;
+    Ref<Image> checkmark;
+    bool interactable = true;
+
+    bool IsOn() const { return isOn_; }
+    // Tells the bindings and listeners only when the state really changes.
+    void SetIsOn(bool on);
+
+    void AddListener(std::function<void(bool)> listener);
+    void RemoveAllListeners();
+
+    void OnCreate() override { ShowCheckmark(); }
+    void OnPointerTap() override;
+
+    static void Describe(ClassDescription<Toggle>& d);
+
+private:
+    void ShowCheckmark();
+
+    bool isOn_ = false;
+    std::vector<std::function<void(bool)>> listeners_;
+};
+
+}  // namespace engine

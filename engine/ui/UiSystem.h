@@ -1,0 +1,49 @@
+#pragma once
+// Pointer dispatch. At the start of each frame it takes the pointer events and sends them on:
+//   Down  to the receiver under the point (see ReceiverAt), which keeps the pointer until Up
+//   Move  while held: a drag, to that receiver
+//   Up    a release to that receiver, then a tap if the pointer is still over it (the receiver is what
+//         ReceiverAt gives at the release point) and never strayed more than kTapSlop from the press
+// It installs itself on the engine for as long as it lives:  UiSystem ui(engine);
+#include "engine/core/EngineSystem.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Vec2.h"
+
+namespace engine {
+
+class UiSystem final : public EngineSystem {
+public:
+    // How far (screen units) the pointer may wander between press and release for it to stay a tap,
+    // so that dragging something away and back is not taken for a tap.
+    static constexpr float kTapSlop = 24;
+
+    explicit UiSystem(Engine& engine);
+    ~UiSystem() override;
+    UiSystem(const UiSystem&) = delete;
+    UiSystem& operator=(const UiSystem&) = delete;
+
+    void OnInput(Engine& engine) override;
+
+    // The topmost pointer target under a screen point: a live, active object under a canvas, with a
+    // non-zero size containing the point, carrying a running Button, Toggle, Slider, PointerEvents or a
+    // visible Image. Topmost is the latest in draw order. Null when there is none.
+    SceneObject* TopmostAt(Vec2 screen) const;
+    // The object that would take a press there: the topmost target or its nearest ancestor carrying a
+    // handler. Null when nothing is there or the target (an image, say) has no handler above it.
+    SceneObject* ReceiverAt(Vec2 screen) const;
+    // The object holding the pointer since its press, or null.
+    SceneObject* Pressed() const { return pressed_.Get(); }
+
+private:
+    void Press(Vec2 at);
+    void Drag(Vec2 at);
+    void Release(Vec2 at);
+
+    Engine& engine_;
+    Ref<SceneObject> pressed_;
+    Vec2 pressAt_;
+    bool strayed_ = false;
+};
+
+}  // namespace engine
