@@ -222,6 +222,14 @@ void Engine::StartTask(Component& owner, FrameTask task) {
     if (h.done()) tasks_[index].owner = nullptr;
 }
 
+void Engine::SweepStoppedTasks() {
+    for (auto& t : tasks_)
+        if (!t.owner && t.handle) {
+            t.handle.destroy();
+            t.handle = {};
+        }
+}
+
 void Engine::StopTasks(Component& owner) {
     // Frames are freed later, at a point where none of them is running.
     for (auto& t : tasks_)
@@ -375,12 +383,8 @@ void Engine::FinishDestruction() {
                     covered = true;
             if (!covered) roots.push_back(r);
         }
-        // Tasks reference their components' frames; free them before the components go.
-        for (auto& t : tasks_)
-            if (!t.owner && t.handle) {
-                t.handle.destroy();
-                t.handle = {};
-            }
+        // Task frames may point into their components; free them before the components go.
+        SweepStoppedTasks();
         for (Referable* r : roots) {
             if (auto* o = dynamic_cast<SceneObject*>(r))
                 Free(*o);
@@ -390,11 +394,7 @@ void Engine::FinishDestruction() {
         freedAny = true;
     }
 
-    for (auto& t : tasks_)
-        if (!t.owner && t.handle) {
-            t.handle.destroy();
-            t.handle = {};
-        }
+    SweepStoppedTasks();
     std::erase_if(tasks_, [](const Task& t) { return !t.handle; });
     if (freedAny) std::erase(live_, nullptr);
 }
@@ -425,9 +425,26 @@ void Engine::Free(SceneObject& object) {
 
 void Engine::TearDownScene() {
     if (!scene_) return;
-    for (auto& r : scene_->roots_)
-        QueueDestroy(*r);
-    FinishDestruction();
+    // Destruction hooks may make new objects; those go too, so nothing live outlives its scene.
+    constexpr int kRounds = 8;
+    for (int round = 0; round < kRounds && !scene_->roots_.empty(); ++round) {
+        for (auto& r : scene_->roots_)
+            QueueDestroy(*r);
+        FinishDestruction();
+    }
+    if (!scene_->roots_.empty()) {
+        Log::Write("Engine: destruction hooks keep making objects; the rest goes without its hooks");
+        while (!scene_->roots_.empty()) {
+            SceneObject& r = *scene_->roots_.back();
+            std::vector<Component*> comps;
+            CollectComponents(r, comps);
+            for (Component* c : comps)
+                StopTasks(*c);
+            SweepStoppedTasks();
+            Free(r);
+        }
+        std::erase(live_, nullptr);
+    }
     pendingStart_.clear();
 }
 

@@ -110,6 +110,8 @@ private:
     void RegisterLive(Component& c);
     void StartTask(Component& owner, FrameTask task);
     void StopTasks(Component& owner);
+    // Frees the frames of stopped tasks; only where no task is running.
+    void SweepStoppedTasks();
     void QueueDestroy(SceneObject& object);
     void QueueDestroy(Component& component);
     void FinishDestruction();
