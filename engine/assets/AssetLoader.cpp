@@ -1,13 +1,26 @@
 #include "engine/assets/AssetLoader.h"
 
+#include <fstream>
 #include <string>
+#include <vector>
 
+#include "engine/assets/WorkerPool.h"
+#include "engine/audio/WavDecoder.h"
 #include "engine/services/Log.h"
 
 namespace engine {
 
+namespace {
+// Two loads at once keep a burst of sounds moving without crowding a phone's cores.
+constexpr int kClipWorkers = 2;
+// No clip of ours comes near this; a bigger file is damaged or not ours, and is not read.
+constexpr std::uintmax_t kMaxClipBytes = 256u << 20;
+}  // namespace
+
 AssetLoader::AssetLoader(std::filesystem::path root)
     : root_(std::filesystem::absolute(std::move(root)).lexically_normal()) {}
+
+AssetLoader::~AssetLoader() = default;
 
 std::optional<std::filesystem::path> AssetLoader::Resolve(std::string_view assetPath) const {
     const std::filesystem::path relative{std::u8string(assetPath.begin(), assetPath.end())};
@@ -34,6 +47,52 @@ PictureRef AssetLoader::LoadPicture(std::string_view assetPath) const {
     }
     Log::Write("AssetLoader: no picture for " + std::string(assetPath));
     return nullptr;
+}
+
+AudioClipRef AssetLoader::LoadClip(std::string_view assetPath) const {
+    auto file = Resolve(assetPath);
+    if (!file) return nullptr;
+    return ReadClip(*file, std::string(assetPath));
+}
+
+ClipRequest AssetLoader::LoadClipAsync(std::string_view assetPath) {
+    ClipRequest request{std::string(assetPath)};
+    auto file = Resolve(assetPath);
+    if (!file) {
+        request.Finish(nullptr);
+        return request;
+    }
+    if (!workers_) workers_ = std::make_unique<WorkerPool>(kClipWorkers);
+    workers_->Post([request, file = std::move(*file)]() mutable {
+        request.Finish(ReadClip(file, request.AssetPath()));
+    });
+    return request;
+}
+
+AudioClipRef AssetLoader::ReadClip(const std::filesystem::path& file, std::string assetPath) {
+    std::filesystem::path wav = file;
+    wav += ".wav";
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(wav, ec);
+    if (ec || !std::filesystem::is_regular_file(wav, ec)) {
+        Log::Write("AssetLoader: no clip for " + assetPath);
+        return nullptr;
+    }
+    if (size > kMaxClipBytes) {
+        Log::Write("AssetLoader: clip " + assetPath + " is too large to load (" + std::to_string(size) +
+                   " bytes)");
+        return nullptr;
+    }
+    std::ifstream in(wav, std::ios::binary);
+    std::vector<unsigned char> bytes(static_cast<std::size_t>(size));
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
+        Log::Write("AssetLoader: cannot read clip " + assetPath);
+        return nullptr;
+    }
+    std::string whyNot;
+    AudioClipRef clip = WavDecoder::Decode(assetPath, bytes, whyNot);
+    if (!clip) Log::Write("AssetLoader: cannot decode clip " + assetPath + ": " + whyNot);
+    return clip;
 }
 
 }  // namespace engine

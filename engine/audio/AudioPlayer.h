@@ -21,7 +21,8 @@ public:
     Ref<AudioGroup> group;  // empty: plays at its own volume
     bool playOnCreate = false;
 
-    // Starts the clip from its beginning (again, if it was playing); without a clip nothing plays.
+    // Starts the clip from its beginning (again, if it was playing); without a clip, or with an empty
+    // one, nothing plays.
     void Play();
     // Stops and rewinds.
     void Stop();

@@ -1,0 +1,36 @@
+#include "engine/audio/AudioClip.h"
+
+#include <algorithm>
+
+#include "engine/assets/AssetLoader.h"
+
+namespace engine {
+
+AudioClip::AudioClip(std::string name, int sampleRate, int channels, std::vector<std::int16_t> samples)
+    : name_(std::move(name)),
+      sampleRate_(std::max(sampleRate, 1)),
+      channels_(std::max(channels, 1)),
+      samples_(std::move(samples)) {
+    samples_.resize(samples_.size() - samples_.size() % static_cast<std::size_t>(channels_));
+}
+
+OrderedJson FieldCodec<AudioClipRef>::Write(const AudioClipRef& clip) {
+    return clip ? OrderedJson(clip->Name()) : nullptr;
+}
+
+bool FieldCodec<AudioClipRef>::Read(const Json& j, AudioClipRef& out, const ReadContext& ctx) {
+    if (ctx.mode == ReadContext::Mode::Document) return true;
+    if (j.is_null()) {
+        out.reset();
+        return true;
+    }
+    if (!j.is_string()) {
+        ctx.Error("expected a clip path, got " + j.dump());
+        return false;
+    }
+    if (!ctx.assets) return true;
+    out = ctx.assets->LoadClip(j.get<std::string>());
+    return true;
+}
+
+}  // namespace engine

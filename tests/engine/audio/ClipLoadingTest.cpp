@@ -1,0 +1,139 @@
+// Clips loaded from a scratch asset folder, polled once per frame as the game does.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "engine/assets/AssetLoader.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/headless/HeadlessBackend.h"
+#include "engine/services/Log.h"
+#include "tests/engine/audio/WavBytes.h"
+#include "tests/engine/services/ScratchFolder.h"
+
+using namespace engine;
+
+namespace {
+
+class ClipLoadingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        WavBytes::Write(folder / "GameSounds/Sounds/beep.wav", WavBytes::Tone(0.25));
+        WavBytes::Write(folder / "GameSounds/Music/theme.wav", WavBytes::Tone(1.5, 22050));
+        WavBytes::Write(folder / "GameSounds/Sounds/broken.wav", "RIFF....WAVEnonsense");
+        engine.SetAssets(std::make_unique<AssetLoader>(folder.Path()));
+    }
+
+    // Headless frames take no time, so give the worker a moment between them; the bound only keeps a
+    // broken loader from hanging the run.
+    void StepUntilDone(const std::vector<ClipRequest>& requests) {
+        auto pending = [&] {
+            for (const auto& r : requests)
+                if (!r.IsDone()) return true;
+            return false;
+        };
+        for (int frame = 0; frame < 10000 && pending(); ++frame) {
+            backend.Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_FALSE(pending());
+    }
+
+    ScratchFolder folder;
+    Engine engine;
+    HeadlessBackend backend{engine};
+};
+
+TEST_F(ClipLoadingTest, LoadsInTheBackgroundAndReportsEachMissingOrDamagedFileOnce) {
+    Log::Capture log;
+    const char* paths[] = {"GameSounds/Sounds/beep", "GameSounds/Music/theme", "GameSounds/Sounds/none",
+                           "GameSounds/Sounds/broken"};
+    std::vector<ClipRequest> requests;
+    for (int round = 0; round < 5; ++round)
+        for (const char* p : paths)
+            requests.push_back(engine.Assets().LoadClipAsync(p));
+    StepUntilDone(requests);
+
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+        const ClipRequest& r = requests[i];
+        const AudioClipRef clip = r.Clip();
+        EXPECT_EQ(r.AssetPath(), paths[i % 4]);
+        switch (i % 4) {
+            case 0:
+                ASSERT_TRUE(clip);
+                EXPECT_EQ(clip->Name(), "GameSounds/Sounds/beep");
+                EXPECT_DOUBLE_EQ(clip->Length(), 0.25);
+                break;
+            case 1:
+                ASSERT_TRUE(clip);
+                EXPECT_EQ(clip->SampleRate(), 22050);
+                EXPECT_DOUBLE_EQ(clip->Length(), 1.5);
+                break;
+            default:
+                EXPECT_FALSE(clip) << r.AssetPath();
+        }
+    }
+    // Nothing is cached: each request read its file again, and each failure said so.
+    int missing = 0;
+    int damaged = 0;
+    for (const auto& line : log.Lines()) {
+        missing += line == "AssetLoader: no clip for GameSounds/Sounds/none";
+        damaged += line.starts_with("AssetLoader: cannot decode clip GameSounds/Sounds/broken: ");
+    }
+    EXPECT_EQ(missing, 5);
+    EXPECT_EQ(damaged, 5);
+    EXPECT_EQ(log.Lines().size(), 10u);
+}
+
+TEST_F(ClipLoadingTest, PathsOutsideTheAssetFolderAreRefusedAtOnce) {
+    Log::Capture log;
+    for (const char* p : {"../outside", "GameSounds/../../outside", "/tmp/outside"}) {
+        log.Clear();
+        const ClipRequest r = engine.Assets().LoadClipAsync(p);
+        EXPECT_TRUE(r.IsDone()) << p;
+        EXPECT_FALSE(r.Clip()) << p;
+        ASSERT_EQ(log.Lines().size(), 1u) << p;
+        EXPECT_TRUE(log.Contains("refused a path outside the asset folder")) << p;
+    }
+}
+
+TEST_F(ClipLoadingTest, ALoaderThatGoesAwayLeavesItsRequestsSafeToRead) {
+    std::vector<ClipRequest> requests;
+    {
+        AssetLoader loader(folder.Path());
+        for (int i = 0; i < 50; ++i)
+            requests.push_back(loader.LoadClipAsync("GameSounds/Music/theme"));
+    }
+    // Its workers are joined; loads that had not started never finish.
+    for (const auto& r : requests)
+        if (r.IsDone())
+            EXPECT_TRUE(r.Clip());
+        else
+            EXPECT_FALSE(r.Clip());
+}
+
+TEST_F(ClipLoadingTest, SceneFilesNameClipsByPath) {
+    Log::Capture log;
+    std::vector<std::string> errors;
+    ReadContext scene{ReadContext::Mode::Scene, &errors, "Main: Radio: AudioPlayer.clip", nullptr,
+                      &engine.Assets()};
+    AudioClipRef clip;
+    ASSERT_TRUE(FieldCodec<AudioClipRef>::Read(Json("GameSounds/Sounds/beep"), clip, scene));
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(FieldCodec<AudioClipRef>::Write(clip), "GameSounds/Sounds/beep");
+
+    // A saved document never replaces a clip.
+    ASSERT_TRUE(FieldCodec<AudioClipRef>::Read(Json(nullptr), clip, ReadContext{}));
+    EXPECT_TRUE(clip);
+
+    ASSERT_TRUE(FieldCodec<AudioClipRef>::Read(Json("GameSounds/Sounds/none"), clip, scene));
+    EXPECT_FALSE(clip);
+    EXPECT_TRUE(log.Contains("no clip for GameSounds/Sounds/none"));
+    EXPECT_FALSE(FieldCodec<AudioClipRef>::Read(Json(3), clip, scene));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], "Main: Radio: AudioPlayer.clip: expected a clip path, got 3");
+}
+
+}  // namespace
