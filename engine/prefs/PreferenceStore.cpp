@@ -21,9 +21,19 @@ constexpr int kBusyTimeoutMs = 250;
 // Files SQLite keeps beside the database; they belong to it and move with it.
 constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm", "-journal"};
 
-bool HeldByAnotherConnection(int code) {
-    const int primary = code & 0xff;
-    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+// What says the file itself is bad: not a database, damaged pages, unopenable, or tables not shaped
+// like ours. Locks, a full disk or a read-only file are passing conditions, and the file is left alone.
+bool Damaged(int code) {
+    switch (code & 0xff) {
+        case SQLITE_NOTADB:
+        case SQLITE_CORRUPT:
+        case SQLITE_CANTOPEN:
+        case SQLITE_FORMAT:
+        case SQLITE_ERROR:
+            return true;
+        default:
+            return false;
+    }
 }
 
 fs::path WithSuffix(fs::path path, const std::string& suffix) {
@@ -48,8 +58,7 @@ PreferenceStore::PreferenceStore(fs::path file) : file_(std::move(file)) {
 
     std::optional<OpenFailure> failure = Open(file_.string());
     if (!failure) return;
-    // A file another copy of the game holds open is not damaged; leave it to that copy.
-    if (existed && !HeldByAnotherConnection(failure->code)) {
+    if (existed && Damaged(failure->code)) {
         if (const auto aside = MoveAside(failure->reason)) {
             Log::Write("PreferenceStore: " + file_.string() + " is damaged (" + failure->reason +
                        "); moved it aside to " + aside->string() + " and started a fresh store");
@@ -100,10 +109,10 @@ std::optional<PreferenceStore::OpenFailure> PreferenceStore::Open(const std::str
         std::replace(check.begin(), check.end(), '\n', ' ');  // the report goes on one log line
         return OpenFailure{SQLITE_CORRUPT, "integrity check: " + check};
     }
-    for (const char* setup : {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = NORMAL",
-                              "CREATE TABLE IF NOT EXISTS preferences ("
-                              "key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) WITHOUT ROWID"})
-        if (auto failure = query(setup, nullptr)) return failure;
+    if (auto failure = query("CREATE TABLE IF NOT EXISTS preferences ("
+                             "key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) WITHOUT ROWID",
+                             nullptr))
+        return failure;
 
     const std::pair<Statement*, const char*> statements[] = {
         {&c.has, "SELECT 1 FROM preferences WHERE key = ?1"},
@@ -123,6 +132,9 @@ std::optional<PreferenceStore::OpenFailure> PreferenceStore::Open(const std::str
         if (rc != SQLITE_OK) return OpenFailure{rc, sqlite3_errmsg(raw)};
     }
 
+    // Only a file that has passed every check is switched to the WAL journal, since that rewrites its header.
+    for (const char* setup : {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = NORMAL"})
+        if (auto failure = query(setup, nullptr)) return failure;
     sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     connection_ = std::move(c);
     return std::nullopt;
@@ -174,13 +186,16 @@ int PreferenceStore::Run(sqlite3_stmt* statement, std::initializer_list<std::str
 }
 
 void PreferenceStore::Write(sqlite3_stmt* statement, std::initializer_list<std::string_view> texts,
-                            std::string_view what) {
+                            std::string_view action) {
     if (!connection_.db) return;
     if (sqlite3_get_autocommit(connection_.db.get()) && Run(connection_.begin.get(), {}) != SQLITE_DONE) {
         Report("starting the frame's transaction");
         return;
     }
-    if (Run(statement, texts) != SQLITE_DONE) Report(what);
+    if (Run(statement, texts) == SQLITE_DONE) return;
+    // The first text, when there is one, is the key: name it in the report.
+    Report(texts.size() == 0 ? std::string(action)
+                             : std::string(action) + " \"" + EscapeControlCharacters(*texts.begin()) + "\"");
 }
 
 void PreferenceStore::Report(std::string_view what) const {
@@ -198,11 +213,11 @@ std::string PreferenceStore::GetString(const std::string& key, const std::string
 }
 
 void PreferenceStore::SetString(const std::string& key, const std::string& value) {
-    Write(connection_.set.get(), {key, value}, "writing key \"" + EscapeControlCharacters(key) + "\"");
+    Write(connection_.set.get(), {key, value}, "writing key");
 }
 
 void PreferenceStore::DeleteKey(const std::string& key) {
-    Write(connection_.erase.get(), {key}, "deleting key \"" + EscapeControlCharacters(key) + "\"");
+    Write(connection_.erase.get(), {key}, "deleting key");
 }
 
 void PreferenceStore::DeleteAll() {

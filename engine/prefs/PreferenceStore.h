@@ -66,7 +66,8 @@ private:
     int Run(sqlite3_stmt* statement, std::initializer_list<std::string_view> texts,
             std::string* column = nullptr) const;
     // A write inside the frame's transaction, which the first write of a frame begins.
-    void Write(sqlite3_stmt* statement, std::initializer_list<std::string_view> texts, std::string_view what);
+    void Write(sqlite3_stmt* statement, std::initializer_list<std::string_view> texts,
+               std::string_view action);
     void Report(std::string_view what) const;
 
     std::filesystem::path file_;

@@ -58,7 +58,7 @@ void Analytics::SetFile(std::filesystem::path file) {
 DependencyCheck Analytics::CheckDependenciesAsync() {
     if (check_ && !check_->Done()) return *check_;
     if (worker_.joinable()) worker_.join();
-    const DependencyCheck check;
+    DependencyCheck check;
     check_ = check;
     worker_ = std::thread([check, file = file_] { check.Complete(CheckWritable(file)); });
     return check;

@@ -120,6 +120,22 @@ TEST_F(PreferenceStoreTest, FrameWritesArePendingUntilEndFrameButVisibleToTheirO
     EXPECT_EQ(other.GetString("HeroHead"), "x");
 }
 
+TEST_F(PreferenceStoreTest, WriteBlockedByAnotherWriterIsLoggedAndTheNextFrameGoesThrough) {
+    PreferenceStore holder(file);
+    PreferenceStore blocked(file);
+    holder.SetString("Hero", "holder");
+    Log::Capture log;
+    blocked.SetString("Hero", "blocked");
+    EXPECT_TRUE(log.Contains("failed"));
+    holder.EndFrame();
+    blocked.EndFrame();
+    EXPECT_EQ(blocked.GetString("Hero"), "holder");
+
+    blocked.SetString("Hero", "later");
+    blocked.EndFrame();
+    EXPECT_EQ(holder.GetString("Hero"), "later");
+}
+
 TEST_F(PreferenceStoreTest, TextsRoundTripAsTheyAre) {
     const std::pair<std::string, std::string> texts[] = {
         {"Hero'; DROP TABLE preferences; --", "value with 'single' and \"double\" quotes; and semicolons;"},
@@ -140,15 +156,17 @@ TEST_F(PreferenceStoreTest, TextsRoundTripAsTheyAre) {
     EXPECT_EQ(reopened.GetString("Keep"), "kept");
 }
 
+constexpr std::size_t kPage = 4096;  // SQLite's default page size
+
 // A store of 400 slots, with bytes replaced at the offset.
-void Overwrite(const fs::path& file, std::streamoff offset, const std::string& bytes) {
+void Overwrite(const fs::path& file, std::size_t offset, const std::string& bytes) {
     {
         PreferenceStore store(file);
         for (int i = 0; i < 400; ++i)
             store.SetString("Slot" + std::to_string(i), std::string(200, 'v'));
     }
     std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
-    out.seekp(offset);
+    out.seekp(static_cast<std::streamoff>(offset));
     out << bytes;
 }
 
@@ -165,9 +183,17 @@ TEST_F(PreferenceStoreTest, DamagedFileIsMovedAsideWithItsCompanionsAndAFreshSto
              WriteFile(fs::path(f) += "-wal", "stale journal");
          }},
         {"unreadable pages",
-         [](const fs::path& f) { Overwrite(f, 4096 * 2, std::string(4096 * 3, '\xab')); }},
+         [](const fs::path& f) { Overwrite(f, kPage * 2, std::string(kPage * 3, '\xab')); }},
         // Readable, but a leaf's cell pointers point nowhere: only the integrity check sees it.
-        {"broken cell pointers", [](const fs::path& f) { Overwrite(f, 4096 * 3 + 8, std::string(4, '\0')); }},
+        {"tables of another shape",
+         [](const fs::path& f) {
+             sqlite3* db = nullptr;
+             sqlite3_open(f.c_str(), &db);
+             sqlite3_exec(db, "CREATE TABLE preferences (slot INTEGER)", nullptr, nullptr, nullptr);
+             sqlite3_close(db);
+         }},
+        {"broken cell pointers",
+         [](const fs::path& f) { Overwrite(f, kPage * 3 + 8, std::string(4, '\0')); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -186,9 +212,9 @@ TEST_F(PreferenceStoreTest, DamagedFileIsMovedAsideWithItsCompanionsAndAFreshSto
         const auto damaged = DamagedCopies(caseFolder.Path());
         ASSERT_FALSE(damaged.empty());
         const fs::path& aside = damaged.front();
-        EXPECT_EQ(ReadFile(aside), original);
+        EXPECT_TRUE(ReadFile(aside) == original);  // binary: no dump on failure
         if (!originalWal.empty()) {
-            EXPECT_EQ(ReadFile(fs::path(aside) += "-wal"), originalWal);
+            EXPECT_TRUE(ReadFile(fs::path(aside) += "-wal") == originalWal);
         }
         ASSERT_EQ(log.Lines().size(), 1u);
         EXPECT_EQ(log.Lines()[0].find('\n'), std::string::npos);

@@ -18,6 +18,7 @@ TEST(MainThreadQueueTest, DrainRunsPostsFromAnyThreadInOrderOnTheDrainingThread)
     std::vector<std::thread::id> ranOn;
     {
         std::vector<std::jthread> posters;
+        posters.reserve(kThreads);
         for (int t = 0; t < kThreads; ++t)
             posters.emplace_back([&, t] {
                 for (int i = 0; i < kPosts; ++i)
