@@ -31,7 +31,7 @@ protected:
     virtual void ValueChanged() {}
 
 private:
-    void Clamp();
+    void Update(float minValue, float maxValue, float value);
 
     float value_ = 0;
     float minValue_ = 0;

@@ -3,10 +3,10 @@
 // listeners added at run time. Listeners may destroy the button's object or what they act on: every
 // binding and listener of the tap still runs, from a copy, and the button is not touched afterwards.
 #include <functional>
-#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/reflect/Binding.h"
+#include "engine/ui/ListenerList.h"
 #include "engine/ui/PointerHandler.h"
 
 namespace engine {
@@ -20,7 +20,7 @@ public:
     void AddListener(std::function<void()> listener);
     // Removes the run-time listeners only; the scene's bindings stay.
     void RemoveAllListeners();
-    std::size_t ListenerCount() const { return listeners_.size(); }
+    std::size_t ListenerCount() const { return listeners_.Count(); }
 
     // What a tap does; nothing when not interactable.
     void Click();
@@ -30,7 +30,7 @@ public:
     static void Describe(ClassDescription<Button>& d);
 
 private:
-    std::vector<std::function<void()>> listeners_;
+    ListenerList<> listeners_;
 };
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
 // A picture element filling the object's rectangle, tinted by `color`. A visible image is a pointer
-// target: it blocks what lies below it even without handlers, like a window background. An empty
-// picture draws nothing (a visible image with no picture still blocks the pointer).
+// target: it blocks what lies below it even without handlers, like a window background. Without a
+// picture it draws a plain rectangle of its colour (window backgrounds, buttons).
 #include "engine/assets/Picture.h"
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"

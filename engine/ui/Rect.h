@@ -24,6 +24,8 @@ struct Rect {
     static Rect Centred(Vec2 centre, Vec2 size);
     // The object's world rectangle: centred on its world position, its size times its world scale.
     static Rect OfObject(const SceneObject& object);
+
+    friend bool operator==(const Rect&, const Rect&) = default;
 };
 
 }  // namespace engine

@@ -4,10 +4,10 @@
 // from code, calls the scene's `onValueChanged` bindings (operations that take a real get the value when
 // the binding gives no argument) and then the run-time listeners.
 #include <functional>
-#include <vector>
 
 #include "engine/reflect/Binding.h"
 #include "engine/ui/Bar.h"
+#include "engine/ui/ListenerList.h"
 #include "engine/ui/PointerHandler.h"
 
 namespace engine {
@@ -32,7 +32,7 @@ protected:
     void ValueChanged() override;
 
 private:
-    std::vector<std::function<void(float)>> listeners_;
+    ListenerList<float> listeners_;
 };
 
 }  // namespace engine

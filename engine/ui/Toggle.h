@@ -3,12 +3,12 @@
 // that take a flag get the new state when the binding gives no argument) and then the run-time
 // listeners, with the same safety as a button's listeners. `checkmark`, when set, is shown while on.
 #include <functional>
-#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/reflect/Binding.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ListenerList.h"
 #include "engine/ui/PointerHandler.h"
 
 namespace engine {
@@ -35,7 +35,7 @@ private:
     void ShowCheckmark();
 
     bool isOn_ = false;
-    std::vector<std::function<void(bool)>> listeners_;
+    ListenerList<bool> listeners_;
 };
 
 }  // namespace engine

@@ -1,0 +1,18 @@
+#include "engine/ui/Image.h"
+
+#include "engine/reflect/ClassRegistry.h"
+
+namespace engine {
+
+namespace {
+const ClassRegistrar<Image> registrar("Image");
+}
+
+void Image::Describe(ClassDescription<Image>& d) {
+    d.Field("picture", &Image::picture);
+    d.Field("color", &Image::color);
+    d.Field("visible", &Image::visible);
+    d.Field("preserveAspect", &Image::preserveAspect);
+}
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#include "engine/ui/PointerEvents.h"
+
+#include "engine/reflect/ClassRegistry.h"
+#include "engine/ui/ListenerList.h"
+
+namespace engine {
+
+namespace {
+const ClassRegistrar<PointerEvents> registrar("PointerEvents");
+using Calls = ListenerList<>;
+}  // namespace
+
+void PointerEvents::OnPointerDown(Vec2) {
+    Calls::InvokeAll(onPress, {});
+}
+
+void PointerEvents::OnPointerUp(Vec2) {
+    Calls::InvokeAll(onRelease, {});
+}
+
+void PointerEvents::OnPointerTap() {
+    Calls::InvokeAll(onTap, {});
+}
+
+void PointerEvents::Describe(ClassDescription<PointerEvents>& d) {
+    d.Field("onPress", &PointerEvents::onPress);
+    d.Field("onRelease", &PointerEvents::onRelease);
+    d.Field("onTap", &PointerEvents::onTap);
+}
+
+}  // namespace engine
