@@ -17,8 +17,8 @@ constexpr int kClipWorkers = 2;
 constexpr std::uintmax_t kMaxClipBytes = 256u << 20;
 }  // namespace
 
-AssetLoader::AssetLoader(std::filesystem::path root)
-    : root_(std::filesystem::absolute(std::move(root)).lexically_normal()) {}
+AssetLoader::AssetLoader(const std::filesystem::path& root)
+    : root_(std::filesystem::absolute(root).lexically_normal()) {}
 
 AssetLoader::~AssetLoader() = default;
 
@@ -69,7 +69,7 @@ ClipRequest AssetLoader::LoadClipAsync(std::string_view assetPath) {
     return request;
 }
 
-AudioClipRef AssetLoader::ReadClip(const std::filesystem::path& file, std::string assetPath) {
+AudioClipRef AssetLoader::ReadClip(const std::filesystem::path& file, const std::string& assetPath) {
     std::filesystem::path wav = file;
     wav += ".wav";
     std::error_code ec;

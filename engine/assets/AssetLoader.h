@@ -16,7 +16,7 @@ class WorkerPool;
 
 class AssetLoader {
 public:
-    explicit AssetLoader(std::filesystem::path root);
+    explicit AssetLoader(const std::filesystem::path& root);
     ~AssetLoader();
     AssetLoader(const AssetLoader&) = delete;
     AssetLoader& operator=(const AssetLoader&) = delete;
@@ -38,7 +38,7 @@ public:
     ClipRequest LoadClipAsync(std::string_view assetPath);
 
 private:
-    static AudioClipRef ReadClip(const std::filesystem::path& file, std::string assetPath);
+    static AudioClipRef ReadClip(const std::filesystem::path& file, const std::string& assetPath);
 
     std::filesystem::path root_;
     // Made on the first asynchronous load, so loaders that never load clips start no threads.

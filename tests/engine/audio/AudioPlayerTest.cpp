@@ -18,7 +18,7 @@ using namespace engine;
 namespace {
 
 // Mono, every sample `level`.
-AudioClipRef Constant(double seconds, int level = 10000, int rate = 8000) {
+AudioClipRef Constant(double seconds, std::int16_t level = 10000, int rate = 8000) {
     return std::make_shared<const AudioClip>(
         "Sounds/constant", rate, 1,
         std::vector<std::int16_t>(static_cast<std::size_t>(seconds * rate), level));

@@ -43,7 +43,7 @@ TEST(WavDecoder, DecodesPcmFiles) {
         EXPECT_EQ(clip->SampleRate(), c.rate) << c.what;
         EXPECT_EQ(clip->Channels(), c.channels) << c.what;
         EXPECT_EQ(clip->Samples(), c.samples) << c.what;
-        EXPECT_DOUBLE_EQ(clip->Length(), static_cast<double>(c.samples.size() / c.channels) / c.rate)
+        EXPECT_DOUBLE_EQ(clip->Length(), static_cast<double>(c.samples.size()) / c.channels / c.rate)
             << c.what;
     }
 }
