@@ -1,5 +1,5 @@
 #pragma once
-// The executable's options.
+// The executable's options. The game runs in a window unless --headless is given.
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,7 +11,7 @@ struct CommandLine {
     std::optional<std::string> assetsDir;
     std::optional<std::string> script;
     std::string scene = "Main";
-    int frames = -1;  // headless without a script: frames to run, -1 for no limit
+    int frames = -1;  // without a script: frames to run, -1 for no limit
     std::vector<std::string> errors;
 
     static CommandLine Parse(int argc, char** argv);

@@ -1,11 +1,12 @@
-// Pustosh: command line, backend choice, first scene.
+// Pustosh: command line, automation script, first scene, then the frames in a window or headless.
 #include <iostream>
-#include <memory>
+#include <optional>
+#include <string>
 
 #include "app/CommandLine.h"
+#include "app/GameRunner.h"
 #include "app/GameSetup.h"
-#include "engine/platform/headless/HeadlessBackend.h"
-#include "engine/scene/SceneLoader.h"
+#include "engine/platform/AutomationScript.h"
 
 int main(int argc, char** argv) {
     const CommandLine cl = CommandLine::Parse(argc, argv);
@@ -18,11 +19,16 @@ int main(int argc, char** argv) {
 
     GameSetup setup(cl, argv[0]);
     if (cl.validate) return setup.Validate(std::cout);
+    // A wrong script line is reported before the game starts.
+    std::optional<engine::AutomationScript> script;
+    if (cl.script) {
+        std::string error;
+        script = engine::AutomationScript::Load(*cl.script, error);
+        if (!script) {
+            std::cerr << "pustosh: " << error << '\n';
+            return 1;
+        }
+    }
     if (!setup.StartScene()) return 1;
-
-    engine::HeadlessBackend backend(setup.GetEngine());
-    for (int frame = 0; setup.GetEngine().Running() && (cl.frames < 0 || frame < cl.frames); ++frame)
-        backend.Step();
-    setup.GetEngine().Quit();
-    return 0;
+    return GameRunner(setup, cl).Run(std::move(script));
 }

@@ -1,7 +1,7 @@
 #pragma once
 // A picture asset, asked for by path ("Image/Head/Противогаз"). The file behind it is an SVG (or PNG)
 // in the asset folder; the backend rasterizes it at the size it is drawn. An empty PictureRef is "no
-// picture": an image element showing it draws nothing.
+// picture": an image element showing it draws a plain rectangle of its colour.
 #include <filesystem>
 #include <memory>
 #include <string>

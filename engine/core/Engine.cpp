@@ -149,11 +149,15 @@ void Engine::RunPendingStarts() {
 
 void Engine::Quit() {
     if (quit_) return;
+    RunQuitCalls();
+    quit_ = true;
+}
+
+void Engine::RunQuitCalls() {
     const std::size_t n = live_.size();
     for (std::size_t i = 0; i < n; ++i)
         if (Component* c = live_[i]; c && c->Running()) c->OnQuit();
     if (prefs_) prefs_->WriteOut();
-    quit_ = true;
 }
 
 // ---- lifecycle ---------------------------------------------------------------------------------

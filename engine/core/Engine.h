@@ -70,6 +70,9 @@ public:
 
     // Runs the quit calls and commits the store; Running() is false afterwards.
     void Quit();
+    // The same calls and commit, but the game goes on: a phone app sent to the background may be ended
+    // there without another word, so it saves on the way out of sight.
+    void RunQuitCalls();
     bool Running() const { return !quit_; }
 
     PointerInput& Pointer() { return pointer_; }

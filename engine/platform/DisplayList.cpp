@@ -1,0 +1,78 @@
+#include "engine/platform/DisplayList.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "engine/core/Engine.h"
+#include "engine/platform/ScreenMapping.h"
+#include "engine/ui/Bar.h"
+#include "engine/ui/DrawOrder.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+
+namespace engine {
+
+namespace {
+
+constexpr Color kSliderHandle{0.92f, 0.9f, 0.84f, 1};
+
+DrawItem Fill(const Rect& rect, Color color) {
+    DrawItem item;
+    item.rect = rect;
+    item.color = color;
+    return item;
+}
+
+void AddBar(const Bar& bar, const Rect& r, std::vector<DrawItem>& out) {
+    out.push_back(Fill(r, bar.backColor));
+    const float filled = r.width * std::clamp(bar.Fraction(), 0.0f, 1.0f);
+    if (filled > 0) out.push_back(Fill({r.left, r.top, filled, r.height}, bar.fillColor));
+    // A slider shows a handle where the player grabs it.
+    if (dynamic_cast<const Slider*>(&bar)) {
+        const float w = std::min(r.height * 0.6f, r.width);
+        out.push_back(
+            Fill({r.left + filled - w / 2, r.top - r.height * 0.25f, w, r.height * 1.5f}, kSliderHandle));
+    }
+}
+
+}  // namespace
+
+std::vector<DrawItem> DisplayList::Build(const Engine& engine) {
+    std::vector<DrawItem> out;
+    const Canvas* lastCanvas = nullptr;
+    std::optional<ScreenMapping> mapping;
+    for (const auto& entry : DrawOrder::Collect(engine)) {
+        if (!mapping || entry.canvas != lastCanvas) {
+            mapping.emplace(engine, entry.canvas);
+            lastCanvas = entry.canvas;
+        }
+        const SceneObject& object = *entry.object;
+        const Rect rect = mapping->ToScreen(Rect::OfObject(object));
+        if (rect.Empty()) continue;
+        for (const auto& component : object.Components()) {
+            if (!component->Running()) continue;
+            if (const auto* image = dynamic_cast<const Image*>(component.get())) {
+                if (!image->visible) continue;
+                DrawItem& item = out.emplace_back(Fill(rect, image->color));
+                // Without a picture an image is a plain panel of its colour (window backgrounds, buttons).
+                if (!image->picture) continue;
+                item.kind = DrawItem::Kind::Picture;
+                item.picture = image->picture;
+                item.preserveAspect = image->preserveAspect;
+            } else if (const auto* bar = dynamic_cast<const Bar*>(component.get())) {
+                AddBar(*bar, rect, out);
+            } else if (const auto* label = dynamic_cast<const Label*>(component.get())) {
+                if (!label->Visible() || label->Text().empty()) continue;
+                DrawItem& item = out.emplace_back(Fill(rect, label->GetColor()));
+                item.kind = DrawItem::Kind::Text;
+                item.text = label->Text();
+                item.fontSize = label->FontSize() * mapping->Scale();
+                item.alignment = label->GetAlignment();
+                item.wrap = label->Wrap();
+            }
+        }
+    }
+    return out;
+}
+
+}  // namespace engine

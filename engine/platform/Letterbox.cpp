@@ -1,0 +1,24 @@
+#include "engine/platform/Letterbox.h"
+
+#include <algorithm>
+
+#include "engine/core/PointerInput.h"
+
+namespace engine {
+
+Letterbox::Letterbox(int pixelWidth, int pixelHeight)
+    : width_(std::max(pixelWidth, 1)), height_(std::max(pixelHeight, 1)) {
+    scale_ = std::min(width_ / PointerInput::kScreenWidth, height_ / PointerInput::kScreenHeight);
+    offset_ = {(width_ - PointerInput::kScreenWidth * scale_) / 2,
+               (height_ - PointerInput::kScreenHeight * scale_) / 2};
+}
+
+Vec2 Letterbox::ToScreen(Vec2 pixel) const {
+    return {(pixel.x - offset_.x) / scale_, (pixel.y - offset_.y) / scale_};
+}
+
+Vec2 Letterbox::ToPixels(Vec2 screen) const {
+    return {offset_.x + screen.x * scale_, offset_.y + screen.y * scale_};
+}
+
+}  // namespace engine

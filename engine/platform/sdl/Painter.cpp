@@ -1,0 +1,98 @@
+#include "engine/platform/sdl/Painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/PointerInput.h"
+
+namespace engine {
+
+namespace {
+
+// The bars around the letterbox, and the screen where nothing covers it.
+constexpr SDL_Color kBars{0, 0, 0, 255};
+constexpr SDL_Color kBackground{18, 18, 16, 255};
+
+Uint8 Channel(float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+}
+
+// Whole pixels, so that textures made at this size land on the pixel grid.
+SDL_Rect ToPixels(const Rect& r, const Letterbox& box) {
+    const Vec2 a = box.ToPixels({r.left, r.top});
+    const Vec2 b = box.ToPixels({r.Right(), r.Bottom()});
+    const int x = static_cast<int>(std::lround(a.x));
+    const int y = static_cast<int>(std::lround(a.y));
+    return {x, y, static_cast<int>(std::lround(b.x)) - x, static_cast<int>(std::lround(b.y)) - y};
+}
+
+}  // namespace
+
+Painter::Painter(SDL_Renderer* renderer, const std::filesystem::path& fontFile)
+    : renderer_(renderer), texts_(fontFile) {}
+
+void Painter::Paint(const std::vector<DrawItem>& items, const Letterbox& box) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, kBars.r, kBars.g, kBars.b, kBars.a);
+    SDL_RenderClear(renderer_);
+    const SDL_Rect screen = ToPixels({0, 0, PointerInput::kScreenWidth, PointerInput::kScreenHeight}, box);
+    SDL_SetRenderDrawColor(renderer_, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
+    SDL_RenderFillRect(renderer_, &screen);
+    // Nothing the game draws spills onto the bars.
+    SDL_RenderSetClipRect(renderer_, &screen);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    for (const auto& item : items) {
+        const SDL_Rect rect = ToPixels(item.rect, box);
+        switch (item.kind) {
+            case DrawItem::Kind::Fill:
+                SDL_SetRenderDrawColor(renderer_, Channel(item.color.r), Channel(item.color.g),
+                                       Channel(item.color.b), Channel(item.color.a));
+                SDL_RenderFillRect(renderer_, &rect);
+                break;
+            case DrawItem::Kind::Picture:
+                DrawPicture(item, rect);
+                break;
+            case DrawItem::Kind::Text:
+                DrawText(item, rect, box.Scale());
+                break;
+        }
+    }
+    texts_.EndFrame();
+    pictures_.EndFrame();
+}
+
+void Painter::DrawPicture(const DrawItem& item, const SDL_Rect& rect) {
+    const auto& file = item.picture->file;
+    SDL_Rect target = rect;
+    if (item.preserveAspect) {
+        const float aspect = pictures_.Aspect(renderer_, file);
+        const float rectAspect = static_cast<float>(rect.w) / static_cast<float>(std::max(rect.h, 1));
+        if (rectAspect > aspect) {
+            target.w = static_cast<int>(std::lround(rect.h * aspect));
+            target.x += (rect.w - target.w) / 2;
+        } else {
+            target.h = static_cast<int>(std::lround(rect.w / aspect));
+            target.y += (rect.h - target.h) / 2;
+        }
+    }
+    SDL_Texture* texture = pictures_.Get(renderer_, file, target.w, target.h);
+    if (!texture) return;
+    SDL_SetTextureColorMod(texture, Channel(item.color.r), Channel(item.color.g), Channel(item.color.b));
+    SDL_SetTextureAlphaMod(texture, Channel(item.color.a));
+    SDL_RenderCopy(renderer_, texture, nullptr, &target);
+}
+
+void Painter::DrawText(const DrawItem& item, const SDL_Rect& rect, float scale) {
+    const TextCache::Key key{item.text,  static_cast<int>(std::lround(item.fontSize * scale)),
+                             rect.w,     rect.h,
+                             item.color, item.alignment,
+                             item.wrap};
+    const TextCache::Entry& entry = texts_.Get(renderer_, key);
+    if (!entry.texture) return;
+    SDL_Rect target = entry.placement;
+    target.x += rect.x;
+    target.y += rect.y;
+    SDL_RenderCopy(renderer_, entry.texture.get(), nullptr, &target);
+}
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+// Picture textures at the size they are drawn. An SVG is rasterized again for every new drawn size, so
+// icons stay sharp on any screen; a PNG is loaded once and scaled. Textures not drawn for a while are
+// dropped.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <unordered_map>
+
+#include "engine/platform/sdl/SdlHandles.h"
+
+namespace engine {
+
+class PictureCache {
+public:
+    // The texture for the file at this many pixels; null (logged once) when the file cannot be read.
+    SDL_Texture* Get(SDL_Renderer* renderer, const std::filesystem::path& file, int width, int height);
+    // Width over height of the picture in the file; 1 when it cannot be read.
+    float Aspect(SDL_Renderer* renderer, const std::filesystem::path& file);
+    // After a drawn frame: forgets what has not been drawn for a while.
+    void EndFrame();
+
+    std::size_t Rasterizations() const { return rasterizations_; }
+
+private:
+    struct Entry {
+        TexturePtr texture;
+        std::uint64_t lastUsed = 0;
+    };
+
+    static bool IsSvg(const std::filesystem::path& file);
+    SurfacePtr Load(const std::filesystem::path& file, int width, int height);
+
+    std::unordered_map<std::string, Entry> entries_;  // "file|width|height"; a PNG under "file"
+    std::unordered_map<std::string, float> aspects_;
+    std::uint64_t frame_ = 1;
+    std::size_t rasterizations_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#include "engine/platform/sdl/SdlAudioOutput.h"
+
+#include <cstdint>
+#include <span>
+
+#include "engine/audio/AudioMixer.h"
+#include "engine/services/Log.h"
+
+namespace engine {
+
+namespace {
+constexpr int kRate = 48000;
+// About 21 ms at 48 kHz: short enough that a button click sounds at once.
+constexpr Uint16 kBufferFrames = 1024;
+}  // namespace
+
+SdlAudioOutput::SdlAudioOutput(AudioMixer& mixer) : mixer_(mixer) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::Write(std::string("no sound: ") + SDL_GetError());
+        return;
+    }
+    SDL_AudioSpec wanted{};
+    wanted.freq = kRate;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = 2;
+    wanted.samples = kBufferFrames;
+    wanted.callback = &SdlAudioOutput::Pull;
+    wanted.userdata = this;
+    SDL_AudioSpec got{};
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &got, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    if (device_ == 0) {
+        Log::Write(std::string("no sound: ") + SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    sampleRate_ = got.freq;
+    SDL_PauseAudioDevice(device_, 0);
+}
+
+SdlAudioOutput::~SdlAudioOutput() {
+    if (device_ == 0) return;
+    SDL_CloseAudioDevice(device_);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlAudioOutput::Pull(void* self, Uint8* stream, int length) {
+    auto& output = *static_cast<SdlAudioOutput*>(self);
+    std::span<std::int16_t> samples(reinterpret_cast<std::int16_t*>(stream),
+                                    static_cast<std::size_t>(length) / sizeof(std::int16_t));
+    output.mixer_.Mix(samples, output.sampleRate_);
+}
+
+}  // namespace engine

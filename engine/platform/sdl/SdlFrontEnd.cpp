@@ -1,0 +1,192 @@
+#include "engine/platform/sdl/SdlFrontEnd.h"
+
+#include "engine/core/Engine.h"
+#include "engine/platform/sdl/Painter.h"
+#include "engine/platform/sdl/SdlAudioOutput.h"
+#include "engine/platform/sdl/SdlScreen.h"
+#include "engine/services/Log.h"
+#include "engine/services/WebAddress.h"
+
+namespace engine {
+
+namespace {
+
+constexpr const char* kTitle = "Пустошь";
+constexpr const char* kFont = "Fonts/DejaVuSans.ttf";
+// The game's pace; a faster display does not make it spend more.
+constexpr double kFrameTime = 1.0 / 60;
+
+double Seconds() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+Uint32 Subsystems(SdlFrontEnd::Mode mode) {
+    // Offscreen drawing is a software renderer on a picture: no display, no video driver.
+    return mode == SdlFrontEnd::Mode::Window ? SDL_INIT_VIDEO | SDL_INIT_EVENTS : 0;
+}
+
+Uint32 SetHintsFirst(SdlFrontEnd::Mode mode) {
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+    // Touch drives the pointer itself; the mouse events SDL makes up from it would come twice.
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    return Subsystems(mode);
+}
+
+}  // namespace
+
+SdlFrontEnd::SdlFrontEnd(Engine& engine, const std::filesystem::path& assets, Mode mode, AudioMixer* mixer)
+    : engine_(engine), library_(SetHintsFirst(mode)) {
+    if (!library_.Ok()) {
+        problem_ = library_.Problem();
+        return;
+    }
+    screen_ =
+        mode == Mode::Window ? SdlScreen::OpenWindow(kTitle, problem_) : SdlScreen::OpenOffscreen(problem_);
+    if (!screen_) return;
+    painter_ = std::make_unique<Painter>(screen_->Renderer(), assets / kFont);
+    if (!painter_->Texts().Ok()) {
+        problem_ = painter_->Texts().Problem();
+        return;
+    }
+    if (mode == Mode::Window) {
+        if (mixer) audio_ = std::make_unique<SdlAudioOutput>(*mixer);
+        WebAddress::SetOpener([](const std::string& url) {
+            if (SDL_OpenURL(url.c_str()) != 0) Log::Write("cannot open " + url + ": " + SDL_GetError());
+        });
+    }
+}
+
+SdlFrontEnd::~SdlFrontEnd() {
+    if (screen_ && screen_->Window()) WebAddress::SetOpener({});
+    // The device stops pulling from the mixer first; the painter's textures go before their renderer.
+    audio_.reset();
+    painter_.reset();
+    screen_.reset();
+}
+
+void SdlFrontEnd::Run(const std::function<void()>& beforeFrame, int frames) {
+    double last = Seconds();
+    for (int n = 0; engine_.Running() && (frames < 0 || n < frames); ++n) {
+        const double start = Seconds();
+        SDL_Event event;
+        while (SDL_PollEvent(&event))
+            Handle(event);
+        // Out of sight on a phone: nothing runs until the app comes back.
+        while (background_ && engine_.Running() && SDL_WaitEvent(&event)) {
+            Handle(event);
+            last = Seconds();
+        }
+        if (!engine_.Running()) break;
+        if (beforeFrame) beforeFrame();
+        if (!engine_.Running()) break;
+        const double now = Seconds();
+        engine_.Step(now - last);
+        last = now;
+        if (!engine_.Running()) break;
+        if (!hidden_) DrawIfChanged();
+        const double wait = start + kFrameTime - Seconds();
+        if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
+    }
+}
+
+bool SdlFrontEnd::DrawIfChanged() {
+    std::vector<DrawItem> items = DisplayList::Build(engine_);
+    const Letterbox box = screen_->Layout();
+    if (!redraw_ && box.PixelWidth() == drawnWidth_ && box.PixelHeight() == drawnHeight_ && items == drawn_)
+        return false;
+    Draw(std::move(items));
+    screen_->Present();
+    return true;
+}
+
+void SdlFrontEnd::Draw(std::vector<DrawItem> items) {
+    const Letterbox box = screen_->Layout();
+    painter_->Paint(items, box);
+    drawn_ = std::move(items);
+    drawnWidth_ = box.PixelWidth();
+    drawnHeight_ = box.PixelHeight();
+    redraw_ = false;
+    ++framesDrawn_;
+}
+
+bool SdlFrontEnd::Screenshot(const std::filesystem::path& file, std::string& whyNot) {
+    if (!Ok()) {
+        whyNot = problem_;
+        return false;
+    }
+    Draw(DisplayList::Build(engine_));
+    const bool saved = screen_->SavePng(file, whyNot);
+    if (screen_->Window()) screen_->Present();
+    return saved;
+}
+
+void SdlFrontEnd::Inject(PointerEvent::Kind kind, Vec2 pixels) {
+    engine_.Pointer().Inject({kind, screen_->Layout().ToScreen(pixels)});
+}
+
+void SdlFrontEnd::Handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+        case SDL_APP_TERMINATING:
+            engine_.Quit();
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            engine_.RunQuitCalls();
+            background_ = true;
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            background_ = false;
+            redraw_ = true;
+            break;
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN:
+                    hidden_ = true;
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    hidden_ = false;
+                    redraw_ = true;
+                    break;
+                default:
+                    break;
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
+                Inject(event.type == SDL_MOUSEBUTTONDOWN ? PointerEvent::Kind::Down : PointerEvent::Kind::Up,
+                       screen_->WindowToPixels(static_cast<float>(event.button.x),
+                                               static_cast<float>(event.button.y)));
+            break;
+        case SDL_MOUSEMOTION:
+            if (event.motion.which != SDL_TOUCH_MOUSEID)
+                Inject(PointerEvent::Kind::Move, screen_->WindowToPixels(static_cast<float>(event.motion.x),
+                                                                         static_cast<float>(event.motion.y)));
+            break;
+        case SDL_FINGERDOWN:
+            if (!finger_) {
+                finger_ = event.tfinger.fingerId;
+                Inject(PointerEvent::Kind::Down, screen_->FractionToPixels(event.tfinger.x, event.tfinger.y));
+            }
+            break;
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+            if (finger_ == event.tfinger.fingerId) {
+                const bool up = event.type == SDL_FINGERUP;
+                Inject(up ? PointerEvent::Kind::Up : PointerEvent::Kind::Move,
+                       screen_->FractionToPixels(event.tfinger.x, event.tfinger.y));
+                if (up) finger_.reset();
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,75 @@
+#pragma once
+// The game for real: a window (the whole screen on a phone) drawn with SDL2, driven by mouse or touch,
+// with sound. Or, without any display, the same drawing on an offscreen picture for screenshots.
+//
+// A frame whose display list equals the one last drawn is not drawn again, and between frames the loop
+// sleeps until the next one is due, so a static screen costs almost nothing; the game's scripts still
+// run every frame. Closing the window quits the game (with its quit calls); going to the background on a
+// phone runs the quit calls, so the game is saved, and waits until it comes back.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/PointerInput.h"
+#include "engine/platform/DisplayList.h"
+#include "engine/platform/sdl/SdlLibrary.h"
+
+namespace engine {
+
+class AudioMixer;
+class Engine;
+class Painter;
+class SdlAudioOutput;
+class SdlScreen;
+
+class SdlFrontEnd {
+public:
+    enum class Mode { Window, Offscreen };
+
+    // Sound plays from `mixer` in a window; offscreen there is none.
+    SdlFrontEnd(Engine& engine, const std::filesystem::path& assets, Mode mode, AudioMixer* mixer);
+    ~SdlFrontEnd();
+    SdlFrontEnd(const SdlFrontEnd&) = delete;
+    SdlFrontEnd& operator=(const SdlFrontEnd&) = delete;
+
+    bool Ok() const { return problem_.empty(); }
+    const std::string& Problem() const { return problem_; }
+
+    // In a window: runs frames at the display's pace until the engine stops, or for `frames` frames when
+    // that is not negative. `beforeFrame` runs ahead of each frame (the automation script).
+    void Run(const std::function<void()>& beforeFrame, int frames);
+    // Draws the game as it is now and writes it as a PNG file.
+    bool Screenshot(const std::filesystem::path& file, std::string& whyNot);
+
+    // Draws the current state unless it equals what was drawn last; true when it drew.
+    bool DrawIfChanged();
+    std::int64_t FramesDrawn() const { return framesDrawn_; }
+    const Painter& GetPainter() const { return *painter_; }
+
+private:
+    void Handle(const SDL_Event& event);
+    void Draw(std::vector<DrawItem> items);
+    void Inject(PointerEvent::Kind kind, Vec2 pixels);
+
+    Engine& engine_;
+    SdlLibrary library_;
+    std::unique_ptr<SdlScreen> screen_;
+    std::unique_ptr<Painter> painter_;
+    std::unique_ptr<SdlAudioOutput> audio_;
+    std::string problem_;
+
+    std::vector<DrawItem> drawn_;
+    int drawnWidth_ = 0;
+    int drawnHeight_ = 0;
+    bool redraw_ = true;  // the window lost what it showed (resized, uncovered)
+    bool hidden_ = false;
+    bool background_ = false;
+    std::optional<SDL_FingerID> finger_;  // the one finger that drives the pointer
+    std::int64_t framesDrawn_ = 0;
+};
+
+}  // namespace engine

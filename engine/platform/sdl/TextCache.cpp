@@ -1,0 +1,142 @@
+#include "engine/platform/sdl/TextCache.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "engine/platform/TextLayout.h"
+#include "engine/services/Log.h"
+#include "engine/ui/TextMarkup.h"
+
+namespace engine {
+
+namespace {
+
+// Frames a texture may go undrawn before it is dropped.
+constexpr std::uint64_t kKeepFrames = 120;
+constexpr int kLargestPixelSize = 512;
+
+SDL_Color ToSdl(Color c) {
+    auto channel = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+    return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
+}
+
+// Lays `src` over `dst` at (x, y), both 32-bit ARGB with straight alpha. SDL's own blit would darken the
+// glyph edges on a transparent target, and neighbouring pieces of a line may overlap by a pixel.
+void BlendOver(const SDL_Surface& src, SDL_Surface& dst, int x, int y) {
+    for (int sy = std::max(0, -y); sy < src.h && y + sy < dst.h; ++sy) {
+        const auto* in =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src.pixels) + sy * src.pitch);
+        auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst.pixels) + (y + sy) * dst.pitch);
+        for (int sx = std::max(0, -x); sx < src.w && x + sx < dst.w; ++sx) {
+            const Uint32 s = in[sx];
+            const Uint32 sa = s >> 24;
+            if (sa == 0) continue;
+            Uint32& d = out[x + sx];
+            const Uint32 da = d >> 24;
+            if (sa == 255 || da == 0) {
+                d = s;
+                continue;
+            }
+            const Uint32 keep = da * (255 - sa) / 255;
+            const Uint32 a = sa + keep;
+            Uint32 pixel = a << 24;
+            for (int shift = 0; shift < 24; shift += 8) {
+                const Uint32 c = (((s >> shift) & 0xFF) * sa + ((d >> shift) & 0xFF) * keep) / a;
+                pixel |= c << shift;
+            }
+            d = pixel;
+        }
+    }
+}
+
+}  // namespace
+
+std::size_t TextCache::KeyHash::operator()(const Key& k) const {
+    std::size_t h = std::hash<std::string>{}(k.text);
+    auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
+    mix(static_cast<std::size_t>(k.pixelSize));
+    mix(static_cast<std::size_t>(k.width) << 20 ^ static_cast<std::size_t>(k.height));
+    const SDL_Color c = ToSdl(k.color);
+    mix(static_cast<std::size_t>(c.r) << 24 | c.g << 16 | c.b << 8 | c.a);
+    mix(static_cast<std::size_t>(k.alignment) << 1 | (k.wrap ? 1 : 0));
+    return h;
+}
+
+TextCache::TextCache(const std::filesystem::path& fontFile) {
+    font_.reset(TTF_OpenFont(fontFile.string().c_str(), 24));
+    if (!font_) {
+        problem_ = "cannot open the font " + fontFile.string() + ": " + TTF_GetError();
+        Log::Write(problem_);
+    }
+}
+
+const TextCache::Entry& TextCache::Get(SDL_Renderer* renderer, const Key& key) {
+    auto it = entries_.find(key);
+    if (it == entries_.end()) it = entries_.emplace(key, Rasterize(renderer, key)).first;
+    it->second.lastUsed = frame_;
+    return it->second;
+}
+
+void TextCache::EndFrame() {
+    std::erase_if(entries_, [this](const auto& e) { return e.second.lastUsed + kKeepFrames < frame_; });
+    ++frame_;
+}
+
+TextCache::Entry TextCache::Rasterize(SDL_Renderer* renderer, const Key& key) {
+    Entry entry;
+    if (!font_ || key.pixelSize <= 0) return entry;
+    ++rasterizations_;
+    TTF_Font* font = font_.get();
+    TTF_SetFontSize(font, std::min(key.pixelSize, kLargestPixelSize));
+    std::string scratch;
+    const auto measure = [&](std::string_view s) {
+        scratch.assign(s);
+        int w = 0;
+        int h = 0;
+        TTF_SizeUTF8(font, scratch.c_str(), &w, &h);
+        return static_cast<float>(w);
+    };
+    const auto lines = TextLayout::Lay(TextMarkup::Parse(key.text, key.color), measure,
+                                       static_cast<float>(key.width), key.wrap);
+    if (lines.empty()) return entry;
+
+    const int lineSkip = TTF_FontLineSkip(font);
+    const int blockHeight = static_cast<int>(lines.size() - 1) * lineSkip + TTF_FontHeight(font);
+    float blockWidth = 0;
+    for (const auto& line : lines)
+        blockWidth = std::max(blockWidth, line.width);
+    const int column = static_cast<int>(key.alignment) % 3;
+    const int row = static_cast<int>(key.alignment) / 3;
+    auto lineLeft = [&](float lineWidth) {
+        const float spare = static_cast<float>(key.width) - lineWidth;
+        return column == 0 ? 0.0f : column == 1 ? spare / 2 : spare;
+    };
+    float left = lineLeft(lines.front().width);
+    for (const auto& line : lines)
+        left = std::min(left, lineLeft(line.width));
+    const int top = row == 0 ? 0 : row == 1 ? (key.height - blockHeight) / 2 : key.height - blockHeight;
+    const int width = static_cast<int>(std::ceil(blockWidth)) + 1;
+    if (blockWidth <= 0) return entry;
+
+    SurfacePtr block(SDL_CreateRGBSurfaceWithFormat(0, width, blockHeight, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!block) return entry;
+    SDL_FillRect(block.get(), nullptr, 0);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const float x0 = lineLeft(lines[i].width) - left;
+        for (const auto& piece : lines[i].pieces) {
+            SurfacePtr glyphs(TTF_RenderUTF8_Blended(font, piece.text.c_str(), ToSdl(piece.color)));
+            if (!glyphs) continue;
+            SurfacePtr argb(SDL_ConvertSurfaceFormat(glyphs.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+            if (argb)
+                BlendOver(*argb, *block, static_cast<int>(std::lround(x0 + piece.x)),
+                          static_cast<int>(i) * lineSkip);
+        }
+    }
+    entry.texture.reset(SDL_CreateTextureFromSurface(renderer, block.get()));
+    if (entry.texture) SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+    entry.placement = {static_cast<int>(std::lround(left)), top, width, blockHeight};
+    return entry;
+}
+
+}  // namespace engine

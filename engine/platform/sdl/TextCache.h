@@ -1,0 +1,64 @@
+#pragma once
+// Label textures. A label's text is laid out and rasterized only when its text, size, rectangle, colour,
+// alignment or wrapping changes; otherwise the texture made before is drawn again. Textures not drawn for
+// a while are dropped, so windows that come and go do not pile up memory.
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <unordered_map>
+
+#include "engine/core/Color.h"
+#include "engine/platform/sdl/SdlHandles.h"
+#include "engine/ui/Label.h"
+
+namespace engine {
+
+class TextCache {
+public:
+    struct Key {
+        std::string text;  // with its markup
+        int pixelSize = 0;
+        int width = 0;  // the label's rectangle, in pixels
+        int height = 0;
+        Color color;
+        Label::Alignment alignment = Label::Alignment::Center;
+        bool wrap = false;
+        friend bool operator==(const Key&, const Key&) = default;
+    };
+    struct Entry {
+        TexturePtr texture;    // null when there is nothing to see (blanks only)
+        SDL_Rect placement{};  // from the rectangle's top-left corner; may stick out of it
+        std::uint64_t lastUsed = 0;
+    };
+
+    // Opens the font; a missing or broken font leaves Ok() false and labels undrawn.
+    explicit TextCache(const std::filesystem::path& fontFile);
+
+    bool Ok() const { return font_ != nullptr; }
+    const std::string& Problem() const { return problem_; }
+
+    // The texture for this label, rasterized now only if it is not cached.
+    const Entry& Get(SDL_Renderer* renderer, const Key& key);
+    // After a drawn frame: forgets what has not been drawn for a while.
+    void EndFrame();
+
+    // How many times text was rasterized since the cache was made.
+    std::size_t Rasterizations() const { return rasterizations_; }
+    std::size_t Size() const { return entries_.size(); }
+
+private:
+    struct KeyHash {
+        std::size_t operator()(const Key& k) const;
+    };
+
+    Entry Rasterize(SDL_Renderer* renderer, const Key& key);
+
+    FontPtr font_;
+    std::string problem_;
+    std::unordered_map<Key, Entry, KeyHash> entries_;
+    std::uint64_t frame_ = 1;
+    std::size_t rasterizations_ = 0;
+};
+
+}  // namespace engine
