@@ -142,7 +142,8 @@ struct FieldCodec<std::vector<V>> {
         bool ok = true;
         for (std::size_t i = 0; i < j.size(); ++i) {
             ReadContext at = ctx;
-            at.where += "[" + std::to_string(i) + "]";
+            // Appended piece by piece: GCC 12 at -O2 warns falsely on "[" + std::string&&.
+            at.where.append("[").append(std::to_string(i)).append("]");
             ok = FieldCodec<V>::Read(j[i], items[i], at) && ok;
         }
         if (!ok) return false;
