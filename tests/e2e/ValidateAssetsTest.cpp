@@ -7,14 +7,14 @@
 #include <string>
 
 namespace {
-struct Run {
+struct ValidateRun {
     int exitCode = -1;
     std::string output;
 };
 
-Run Validate(const std::string& assets) {
+ValidateRun Validate(const std::string& assets) {
     const std::string command = std::string(PUSTOSH_BINARY) + " --validate --assets '" + assets + "' 2>&1";
-    Run run;
+    ValidateRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
     std::array<char, 4096> buffer{};
@@ -27,13 +27,13 @@ Run Validate(const std::string& assets) {
 }  // namespace
 
 TEST(ValidateAssetsTest, ShippedScenesAndTemplatesHaveNoProblems) {
-    const Run run = Validate(PUSTOSH_ASSETS);
+    const ValidateRun run = Validate(PUSTOSH_ASSETS);
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("0 problems"), std::string::npos) << run.output;
 }
 
 TEST(ValidateAssetsTest, ABrokenSceneFailsTheCheckAndIsNamed) {
-    const Run run = Validate(std::string(PUSTOSH_FIXTURES) + "/scenes");
+    const ValidateRun run = Validate(std::string(PUSTOSH_FIXTURES) + "/scenes");
     EXPECT_EQ(run.exitCode, 1) << run.output;
     EXPECT_NE(run.output.find("scenes/Broken.json: A: unknown class 'NoSuchClass'"), std::string::npos)
         << run.output;
