@@ -1,0 +1,81 @@
+#include "engine/platform/DisplayList.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/ui/Bar.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+
+using namespace engine;
+
+namespace {
+const Color kRed{1, 0, 0, 1};
+const Color kBlue{0, 0, 1, 1};
+
+SceneObject& Element(SceneObject& parent, const std::string& name, Vec3 at, Vec2 size) {
+    SceneObject& o = parent.CreateChild(name);
+    o.localPosition = at;
+    o.size = size;
+    return o;
+}
+}  // namespace
+
+TEST(DisplayListTest, CanvasesStackBySortingOrderAndDrawThroughTheirCamera) {
+    Engine engine;
+    Scene& scene = engine.NewScene("T");
+    SceneObject& cameraObject = scene.CreateObject("Camera");
+    cameraObject.localPosition = {640, 360, 0};
+    Camera& camera = cameraObject.AddComponent<Camera>();
+    camera.orthographicHalfHeight = 720;  // twice as much world on the screen: everything at half size
+
+    SceneObject& top = scene.CreateObject("Top");
+    top.AddComponent<Canvas>().sortingOrder = 5;
+    Element(top, "Red", {640, 360, 0}, {200, 100}).AddComponent<Image>().color = kRed;
+
+    SceneObject& bottom = scene.CreateObject("Bottom");
+    Canvas& canvas = bottom.AddComponent<Canvas>();
+    canvas.camera = Ref<Camera>(&camera);
+    SceneObject& panel = Element(bottom, "Blue", {640, 360, 0}, {200, 100});
+    panel.AddComponent<Image>().color = kBlue;
+    Label& label = Element(panel, "Text", {0, 0, 0}, {200, 100}).AddComponent<Label>();
+    label.SetText("Привет");
+    Element(panel, "Off", {0, 0, 0}, {10, 10}).SetActive(false);
+    Element(panel, "Hidden", {0, 0, 0}, {10, 10}).AddComponent<Label>().SetVisible(false);
+    Element(panel, "Flat", {0, 0, 0}, {0, 10}).AddComponent<Image>();
+
+    const auto items = DisplayList::Build(engine);
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(items[0].kind, DrawItem::Kind::Fill);
+    EXPECT_EQ(items[0].color, kBlue);
+    EXPECT_EQ(items[0].rect, (Rect{590, 335, 100, 50}));
+    EXPECT_EQ(items[1].kind, DrawItem::Kind::Text);
+    EXPECT_EQ(items[1].text, "Привет");
+    EXPECT_FLOAT_EQ(items[1].fontSize, 12);
+    EXPECT_EQ(items[2].color, kRed);
+    EXPECT_EQ(items[2].rect, (Rect{540, 310, 200, 100}));
+
+    // The same scene gives the same list: that is how a static screen is told apart.
+    EXPECT_EQ(DisplayList::Build(engine), items);
+    label.SetText("Пока");
+    EXPECT_NE(DisplayList::Build(engine), items);
+}
+
+TEST(DisplayListTest, ABarFillsItsShareOfTheRectangle) {
+    Engine engine;
+    Scene& scene = engine.NewScene("T");
+    SceneObject& root = scene.CreateObject("Canvas");
+    root.AddComponent<Canvas>();
+    Bar& bar = Element(root, "Health", {200, 100, 0}, {400, 20}).AddComponent<Bar>();
+    bar.SetMaxValue(100);
+    bar.SetValue(25);
+    auto items = DisplayList::Build(engine);
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0].rect, (Rect{0, 90, 400, 20}));
+    EXPECT_EQ(items[0].color, bar.backColor);
+    EXPECT_EQ(items[1].rect, (Rect{0, 90, 100, 20}));
+    EXPECT_EQ(items[1].color, bar.fillColor);
+    bar.SetValue(0);
+    EXPECT_EQ(DisplayList::Build(engine).size(), 1u);
+}
