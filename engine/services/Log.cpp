@@ -54,7 +54,18 @@ Log::Capture::~Capture() {
     CurrentCapture() = previous_;
 }
 
+std::vector<std::string> Log::Capture::Lines() const {
+    std::lock_guard lock(LogMutex());
+    return lines_;
+}
+
+void Log::Capture::Clear() {
+    std::lock_guard lock(LogMutex());
+    lines_.clear();
+}
+
 bool Log::Capture::Contains(std::string_view fragment) const {
+    std::lock_guard lock(LogMutex());
     for (const auto& l : lines_)
         if (l.find(fragment) != std::string::npos) return true;
     return false;

@@ -22,9 +22,10 @@ public:
         ~Capture();
         Capture(const Capture&) = delete;
         Capture& operator=(const Capture&) = delete;
-        const std::vector<std::string>& Lines() const { return lines_; }
+        // A copy, taken under the log's lock: loading threads may write while a test reads.
+        std::vector<std::string> Lines() const;
         bool Contains(std::string_view fragment) const;
-        void Clear() { lines_.clear(); }
+        void Clear();
 
     private:
         friend class Log;
