@@ -1,0 +1,43 @@
+#include "items/ItemMain.h"
+
+#include "engine/reflect/ClassRegistry.h"
+#include "windows/Messager.h"
+
+namespace {
+const engine::ClassRegistrar<ItemMain> registrar("ItemMain");
+}
+
+void ItemMain::Use() {}
+void ItemMain::Delete() {}
+void ItemMain::ComposeDescription() {}
+void ItemMain::FillMainMessage() {}
+void ItemMain::FillTradeMessage(bool) {}
+void ItemMain::BuyItem() {}
+void ItemMain::SellItem() {}
+
+void ItemMain::Describe(engine::ClassDescription<ItemMain>& d) {
+    using engine::Persist;
+    d.Field("sprite", &ItemMain::sprite, Persist::No);
+    d.Field("names", &ItemMain::names);
+    d.Field("types", &ItemMain::types);
+    d.Field("nameRus", &ItemMain::nameRus);
+    d.Field("nameEng", &ItemMain::nameEng);
+    d.Field("quality", &ItemMain::quality);
+    d.Field("description", &ItemMain::description, Persist::No);
+    d.Field("informationRus", &ItemMain::informationRus);
+    d.Field("informationEng", &ItemMain::informationEng);
+    d.Field("weight", &ItemMain::weight);
+    d.Field("price", &ItemMain::price);
+    d.Field("stack", &ItemMain::stack);
+    d.Field("maxStack", &ItemMain::maxStack);
+    d.Field("sellPrice", &ItemMain::sellPrice);
+    d.Field("buyPrice", &ItemMain::buyPrice);
+    d.Field("messager", &ItemMain::messager);
+    d.Operation("Use", &ItemMain::Use);
+    d.Operation("Delete", &ItemMain::Delete);
+    d.Operation("ComposeDescription", &ItemMain::ComposeDescription);
+    d.Operation("FillMainMessage", &ItemMain::FillMainMessage);
+    d.Operation("FillTradeMessage", &ItemMain::FillTradeMessage);
+    d.Operation("BuyItem", &ItemMain::BuyItem);
+    d.Operation("SellItem", &ItemMain::SellItem);
+}

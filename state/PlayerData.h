@@ -1,0 +1,84 @@
+#pragma once
+// The hero. `PlayerData::data` is the one player record of the process: made with the defaults below
+// before any scene exists, never replaced, only overwritten in place (a restored game, a new scene's
+// links and worn items).
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Vec3.h"
+#include "engine/reflect/ClassDescription.h"
+
+class Inventory;
+class Messager;
+class Head;
+class Body;
+class Backpack;
+class WeaponOne;
+class WeaponTwo;
+class HeroTopInfo;
+
+class PlayerData : public engine::Component {
+public:
+    // Plain data. Only the persisted fields are described: they are the saved record.
+    class Data {
+    public:
+        engine::Ref<Inventory> inventory;
+        engine::Ref<Messager> messager;
+        engine::Ref<Head> head;
+        engine::Ref<Body> body;
+        engine::Ref<Backpack> backpack;
+        engine::Ref<WeaponOne> weaponOne;
+        engine::Ref<WeaponTwo> weaponTwo;
+        std::string language = "RUS";
+        bool trading = false;
+        engine::Ref<HeroTopInfo> heroTopInfo;
+        int health = 25;
+        int maxHealth = 100;
+        int energy = 100;
+        int maxEnergy = 100;
+        int hungry = 100;
+        int thirst = 100;
+        float weight = 0;
+        float maxWeight = 20;
+        int rubles = 2000000;
+        int rads = 0;
+        int flames = 0;
+        int electro = 0;
+        int chemistry = 0;
+        int psi = 0;
+        int def_rads = 0;
+        int def_flames = 0;
+        int def_electro = 0;
+        int def_chemistry = 0;
+        int def_psi = 0;
+        int def_mut = 0;
+        int def_armor = 0;
+        std::string player_name = "DORVATSKILIN";
+        std::string player_avatar = "hero1";
+        std::string player_proff = "сталкер";
+        std::string player_proff_e = "stalker";
+        std::string player_karma = "неизвестен";
+        engine::Vec3 time{1, 7, 0};  // x the day from 1, y the hour, z the minute
+        int battles = 0;
+        int deaths = 0;
+        int level = 1;
+        int exp = 0;
+        int points = 10;
+        int traderRubles = 1000000;
+        int radioEnergy = 45;
+
+        // Adds `d` and clamps to 0..maxHealth; "hit_5" warns when the sum lies between 6 and 14.
+        void HealthControl(int d);
+        // Advances the clock by `m` minutes; nothing for 0 or less.
+        void GetTime(int m);
+        // "HH:MM" of the clock; the day is not shown.
+        std::string ReturnTime() const;
+        // Does nothing: each weapon reloads itself.
+        void ReloadWeapon1(int a);
+
+        static void Describe(engine::ClassDescription<Data>& d);
+    };
+
+    static Data data;
+};

@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <typeindex>
+
+#include "engine/core/Engine.h"
+#include "engine/platform/headless/HeadlessBackend.h"
+#include "engine/reflect/ClassRegistry.h"
+#include "engine/reflect/JsonObject.h"
+#include "items/Ammo.h"
+#include "items/Backpack.h"
+#include "items/Body.h"
+#include "items/Consumables.h"
+#include "items/Head.h"
+#include "items/ItemMain.h"
+#include "items/Stuff.h"
+#include "items/WeaponOne.h"
+#include "items/WeaponTwo.h"
+#include "windows/Messager.h"
+
+using namespace engine;
+
+namespace {
+
+class ItemMainTest : public ::testing::Test {
+protected:
+    template <class T>
+    T& Item(const std::string& name) {
+        return engine.GetScene().CreateObject(name).AddComponent<T>();
+    }
+
+    Engine engine;
+    HeadlessBackend backend{engine};
+};
+
+}  // namespace
+
+TEST_F(ItemMainTest, EveryKindIsMadeFromItsClassNameWithTheCommonDefaults) {
+    const std::pair<const char*, std::type_index> kinds[] = {
+        {"ItemMain", typeid(ItemMain)},
+        {"Head", typeid(Head)},
+        {"Body", typeid(Body)},
+        {"WeaponOne", typeid(WeaponOne)},
+        {"WeaponTwo", typeid(WeaponTwo)},
+        {"Backpack", typeid(Backpack)},
+        {"Ammo", typeid(Ammo)},
+        {"Stuff", typeid(Stuff)},
+        {"Consumables", typeid(Consumables)},
+    };
+    for (const auto& [name, type] : kinds) {
+        SCOPED_TRACE(name);
+        const ClassInfo* cls = ClassRegistry::Instance().Find(name);
+        ASSERT_NE(cls, nullptr);
+        Component& c = engine.GetScene().CreateObject(name).AddComponent(*cls);
+        EXPECT_EQ(std::type_index(typeid(c)), type);
+        auto* item = dynamic_cast<ItemMain*>(&c);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->stack, 1);
+        EXPECT_EQ(item->maxStack, 1);
+        EXPECT_EQ(item->quality, "pistol");
+    }
+}
+
+TEST_F(ItemMainTest, HeadJsonHoldsBaseFieldsFirstThenItsOwnWithoutRunTimeFields) {
+    Head& head = Item<Head>("Шлем");
+    head.description = "not saved";
+    EXPECT_EQ(JsonObject::Write(head),
+              R"({"names":"","types":"","nameRus":"","nameEng":"","quality":"pistol","informationRus":"",)"
+              R"("informationEng":"","weight":0.0,"price":0,"stack":1,"maxStack":1,"sellPrice":0,)"
+              R"("buyPrice":0,"messager":null,"category":"Легкая","categoryEng":"Light","radArmor":0,)"
+              R"("flameArmor":0,"electroArmor":0,"chemistryArmor":0,"psiArmor":0,"mutArmor":0,"armor":0,)"
+              R"("radArmorTrue":0,"flameArmorTrue":0,"electroArmorTrue":0,"chemistryArmorTrue":0,)"
+              R"("psiArmorTrue":0,"mutArmorTrue":0,"armorTrue":0,"durability":100,"messagerHead":null})");
+}
+
+TEST_F(ItemMainTest, HeadJsonReadOntoAFreshHeadReproducesEveryPersistedField) {
+    Head& head = Item<Head>("Шлем");
+    head.names = head.nameRus = "Противогаз";
+    head.types = "Head";
+    head.nameEng = "Gas mask";
+    head.quality = "rare";
+    head.informationRus = "<color=lime>Защищает</color>\nот газов";
+    head.informationEng = "Protects";
+    head.weight = 1.3f;
+    head.price = 4500;
+    head.stack = 2;
+    head.maxStack = 3;
+    head.sellPrice = 9000;
+    head.buyPrice = 9001;
+    head.category = "Тяжелая";
+    head.categoryEng = "Heavy";
+    head.radArmor = 40;
+    head.chemistryArmor = 70;
+    head.armorTrue = 12;
+    head.durability = 37;
+    const std::string text = JsonObject::Write(head);
+
+    Head& fresh = Item<Head>("Другой");
+    ASSERT_TRUE(JsonObject::Overwrite(fresh, text));
+    EXPECT_EQ(JsonObject::Write(fresh), text);
+    EXPECT_EQ(fresh.weight, 1.3f);
+    EXPECT_EQ(fresh.durability, 37);
+}
+
+TEST_F(ItemMainTest, SavedTypesTextMakesTheRightKind) {
+    Ammo& ammo = Item<Ammo>("Патроны");
+    ammo.types = "Ammo";
+    ammo.nameRus = "9х18 мм";
+    ammo.stack = 45;
+    ammo.maxStack = 60;
+    ammo.penetration = 0.25f;
+    const std::string text = JsonObject::Write(ammo);
+
+    // The way a slot restores its item: a plain item reads the kind's name, then the kind reads it all.
+    SceneObject& restored = engine.GetScene().CreateObject("Слот");
+    ItemMain& plain = restored.AddComponent<ItemMain>();
+    ASSERT_TRUE(JsonObject::Overwrite(plain, text));
+    const ClassInfo* kind = ClassRegistry::Instance().Find(plain.types);
+    ASSERT_NE(kind, nullptr);
+    auto* item = dynamic_cast<Ammo*>(&restored.AddComponent(*kind));
+    ASSERT_NE(item, nullptr);
+    engine.Destroy(plain);
+    ASSERT_TRUE(JsonObject::Overwrite(*item, text));
+    EXPECT_EQ(JsonObject::Write(*item), text);
+}
+
+TEST_F(ItemMainTest, CopyIsANewIndependentItemWithEqualFields) {
+    Messager& factory = Item<Messager>("Messager");
+    WeaponOne& gun = Item<WeaponOne>("АК");
+    gun.nameRus = "АК-74";
+    gun.ammo_num = 30;
+    gun.messager = Ref<Messager>(factory);
+
+    WeaponOne& copy = engine.CopyComponent(gun);
+    EXPECT_NE(&copy, &gun);
+    EXPECT_NE(&copy.Owner(), &gun.Owner());
+    EXPECT_EQ(JsonObject::Write(copy), JsonObject::Write(gun));
+    EXPECT_EQ(copy.messager.Get(), &factory);
+    copy.ammo_num = 0;
+    EXPECT_EQ(gun.ammo_num, 30);
+}
+
+TEST_F(ItemMainTest, DestroyedItemReadsEmptyAlthoughNobodyClearedTheReference) {
+    Head& head = Item<Head>("Шлем");
+    Ammo& ammo = Item<Ammo>("Патроны");
+    SceneObject& headObject = head.Owner();
+    Ref<ItemMain> toHead(head);
+    Ref<ItemMain> toAmmo(ammo);
+
+    engine.Destroy(head);  // the item alone
+    engine.Destroy(ammo.Owner());
+    EXPECT_TRUE(toHead.Empty());
+    EXPECT_TRUE(toAmmo.Empty());
+    backend.Step();
+    EXPECT_FALSE(toHead);
+    EXPECT_FALSE(toAmmo);
+    EXPECT_EQ(engine.GetScene().Find("Шлем"), &headObject);
+    EXPECT_EQ(headObject.GetComponent<ItemMain>(), nullptr);
+    EXPECT_EQ(engine.GetScene().Find("Патроны"), nullptr);
+}

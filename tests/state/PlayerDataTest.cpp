@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/reflect/JsonObject.h"
+#include "engine/services/Log.h"
+#include "state/PlayerData.h"
+
+using namespace engine;
+
+namespace {
+
+// No sound manager in these scenes: each request for "hit_5" shows as the one line that says so.
+class PlayerDataTest : public ::testing::Test {
+protected:
+    void SetUp() override { PlayerData::data = PlayerData::Data{}; }
+
+    int HitSounds() const {
+        int n = 0;
+        for (const auto& line : log.Lines())
+            if (line.find("\"hit_5\"") != std::string::npos) ++n;
+        return n;
+    }
+
+    Engine engine;
+    Log::Capture log;
+    PlayerData::Data& data = PlayerData::data;
+};
+
+}  // namespace
+
+TEST_F(PlayerDataTest, FreshRecordDocumentHoldsEveryDefaultInDeclarationOrder) {
+    EXPECT_EQ(JsonObject::Write(data),
+              R"({"health":25,"maxHealth":100,"energy":100,"maxEnergy":100,"hungry":100,"thirst":100,)"
+              R"("weight":0.0,"maxWeight":20.0,"rubles":2000000,"rads":0,"flames":0,"electro":0,)"
+              R"("chemistry":0,"psi":0,"def_rads":0,"def_flames":0,"def_electro":0,"def_chemistry":0,)"
+              R"("def_psi":0,"def_mut":0,"def_armor":0,"player_name":"DORVATSKILIN","player_avatar":"hero1",)"
+              R"("player_proff":"сталкер","player_proff_e":"stalker","player_karma":"неизвестен",)"
+              R"("time":{"x":1.0,"y":7.0,"z":0.0},"battles":0,"deaths":0,"level":1,"exp":0,"points":10,)"
+              R"("traderRubles":1000000,"radioEnergy":45})");
+    EXPECT_EQ(data.language, "RUS");
+    EXPECT_FALSE(data.trading);
+    EXPECT_EQ(data.ReturnTime(), "07:00");
+}
+
+TEST_F(PlayerDataTest, RecordDocumentReadBackOverwritesTheSameRecord) {
+    data.health = 60;
+    data.player_name = "Меченый";
+    data.time = {3, 23, 59};
+    const std::string text = JsonObject::Write(data);
+    PlayerData::Data* const before = &PlayerData::data;
+
+    data = PlayerData::Data{};
+    ASSERT_TRUE(JsonObject::Overwrite(data, text, "the record"));
+    EXPECT_EQ(&PlayerData::data, before);
+    EXPECT_EQ(JsonObject::Write(data), text);
+}
+
+TEST_F(PlayerDataTest, HealthControlWarnsOnTheSumBeforeClamping) {
+    struct Case {
+        int health;
+        int maxHealth;
+        int d;
+        int expected;
+        bool sound;
+    };
+    const Case cases[] = {
+        {10, 100, 0, 10, true},
+        {5, 100, 0, 5, false},
+        {15, 100, 0, 15, false},
+        {20, 100, -30, 0, false},
+        {95, 100, 10, 100, false},
+        {2, 100, 5, 7, true},
+        {3, 10, 9, 10, true},
+        {20, 100, -14, 6, true},
+        {20, 100, -6, 14, true},
+        {1, 100, 2147483647, 100, false},
+        {-5, 100, -2147483647, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.health << " + " << c.d << " of " << c.maxHealth);
+        log.Clear();
+        data.health = c.health;
+        data.maxHealth = c.maxHealth;
+        data.HealthControl(c.d);
+        EXPECT_EQ(data.health, c.expected);
+        EXPECT_EQ(HitSounds(), c.sound ? 1 : 0);
+    }
+}
+
+TEST_F(PlayerDataTest, ClockRollsMinutesIntoHoursAndHoursIntoDays) {
+    struct Case {
+        Vec3 start;
+        int minutes;
+        Vec3 expected;
+    };
+    const Case cases[] = {
+        {{1, 23, 59}, 1, {2, 0, 0}}, {{1, 7, 0}, 61, {1, 8, 1}},        {{1, 7, 0}, 0, {1, 7, 0}},
+        {{1, 7, 0}, -5, {1, 7, 0}},  {{4, 7, 30}, 24 * 60, {5, 7, 30}}, {{1, 22, 10}, 150, {2, 0, 40}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.minutes << " minutes");
+        data.time = c.start;
+        data.GetTime(c.minutes);
+        EXPECT_EQ(data.time, c.expected);
+    }
+}
+
+TEST_F(PlayerDataTest, ReturnTimePadsHourAndMinuteBelowTen) {
+    struct Case {
+        float hour;
+        float minute;
+        const char* text;
+    };
+    const Case cases[] = {
+        {7, 0, "07:00"},  {9, 5, "09:05"}, {23, 59, "23:59"},
+        {10, 9, "10:09"}, {0, 0, "00:00"}, {10, 10, "10:10"},
+    };
+    for (const Case& c : cases) {
+        data.time = {12, c.hour, c.minute};
+        EXPECT_EQ(data.ReturnTime(), c.text);
+    }
+}
