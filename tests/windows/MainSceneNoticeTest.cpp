@@ -1,0 +1,50 @@
+// The shipped main scene, driven by taps: the help control opens its notice above everything, the
+// notice beeps, and its close button takes it away.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "engine/assets/AssetLoader.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/headless/HeadlessBackend.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiSystem.h"
+#include "state/PlayerData.h"
+#include "windows/Message.h"
+
+using namespace engine;
+
+TEST(MainSceneNoticeTest, HelpControlOpensARussianNoticeThatItsCloseButtonTakesAway) {
+    Message::orderCounter = 50;
+    PlayerData::data.language = "RUS";
+    Engine engine;
+    engine.SetAssets(std::make_unique<AssetLoader>(PUSTOSH_ASSETS));
+    UiSystem ui(engine);
+    HeadlessBackend backend(engine);
+    std::vector<std::string> problems;
+    auto scene = SceneLoader(PUSTOSH_ASSETS).Load(engine, "Main", problems);
+    ASSERT_NE(scene, nullptr) << (problems.empty() ? "" : problems.front());
+    engine.RunScene(std::move(scene));
+    backend.Step();
+
+    backend.Tap({1220, 50});
+    SceneObject* notice = engine.GetScene().Find("NoticeWindow");
+    ASSERT_NE(notice, nullptr);
+    const auto& window = *notice->GetComponent<Message>();
+    EXPECT_EQ(window.nameText->Text(), "Пустошь");
+    EXPECT_NE(window.descText->Text().find("Радиация"), std::string::npos);
+    EXPECT_EQ(notice->GetComponent<Canvas>()->sortingOrder, 50);
+
+    SceneObject& sound = *engine.GetScene().Find("Sound");
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!sound.FindChild("Sound: art_beep1") && std::chrono::steady_clock::now() < deadline) {
+        backend.Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_NE(sound.FindChild("Sound: art_beep1"), nullptr);
+
+    backend.Tap({640, 518});
+    EXPECT_EQ(engine.GetScene().Find("NoticeWindow"), nullptr);
+}
