@@ -33,22 +33,31 @@ Painter::Painter(SDL_Renderer* renderer, const std::filesystem::path& fontFile)
 
 void Painter::Paint(const std::vector<DrawItem>& items, const Letterbox& box) {
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, kBars.r, kBars.g, kBars.b, kBars.a);
-    SDL_RenderClear(renderer_);
     const SDL_Rect screen = ToPixels({0, 0, PointerInput::kScreenWidth, PointerInput::kScreenHeight}, box);
-    SDL_SetRenderDrawColor(renderer_, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
-    SDL_RenderFillRect(renderer_, &screen);
+    const bool bars = screen.w < box.PixelWidth() || screen.h < box.PixelHeight();
+    const SDL_Color clear = bars ? kBars : kBackground;
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderClear(renderer_);
+    // Opaque fills are copied, not blended: blending is what costs on a software renderer.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    if (bars) {
+        SDL_SetRenderDrawColor(renderer_, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
+        SDL_RenderFillRect(renderer_, &screen);
+    }
     // Nothing the game draws spills onto the bars.
     SDL_RenderSetClipRect(renderer_, &screen);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     for (const auto& item : items) {
         const SDL_Rect rect = ToPixels(item.rect, box);
         switch (item.kind) {
-            case DrawItem::Kind::Fill:
+            case DrawItem::Kind::Fill: {
+                const Uint8 alpha = Channel(item.color.a);
+                SDL_SetRenderDrawBlendMode(renderer_,
+                                           alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
                 SDL_SetRenderDrawColor(renderer_, Channel(item.color.r), Channel(item.color.g),
-                                       Channel(item.color.b), Channel(item.color.a));
+                                       Channel(item.color.b), alpha);
                 SDL_RenderFillRect(renderer_, &rect);
                 break;
+            }
             case DrawItem::Kind::Picture:
                 DrawPicture(item, rect);
                 break;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
+#include "engine/platform/DisplayList.h"
 #include "engine/platform/sdl/Painter.h"
 #include "engine/platform/sdl/SdlFrontEnd.h"
 #include "engine/ui/Canvas.h"
@@ -138,5 +139,28 @@ TEST_F(SdlDrawingTest, AScreenshotShowsTheElementsInTheirColoursAndOrder) {
     EXPECT_EQ(px[3], (Rgb{18, 18, 16})) << "a hidden label draws nothing";
     EXPECT_EQ(px[4], (Rgb{0x3a, 0, 0}));
     EXPECT_EQ(px[5], (Rgb{18, 18, 16}));
+}
+
+TEST_F(SdlDrawingTest, AWindowOfAnotherShapeShowsTheWholeScreenBetweenBars) {
+    Element(canvas, "Full", {640, 360, 0}, {1280, 720}).AddComponent<Image>().color = {0, 0, 1, 1};
+    Element(canvas, "Corner", {1270, 710, 0}, {20, 20}).AddComponent<Image>().color = {1, 0, 0, 1};
+    SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 1000, 1000, 32, SDL_PIXELFORMAT_RGBA32));
+    RendererPtr renderer(SDL_CreateSoftwareRenderer(target.get()));
+    ASSERT_TRUE(renderer) << SDL_GetError();
+    {
+        Painter painter(renderer.get(), std::string(PUSTOSH_ASSETS) + "/Fonts/DejaVuSans.ttf");
+        painter.Paint(DisplayList::Build(engine), Letterbox(1000, 1000));
+        SDL_RenderPresent(renderer.get());
+    }
+    auto at = [&](int x, int y) {
+        const auto* p = static_cast<const Uint8*>(target->pixels) + y * target->pitch + x * 4;
+        return Rgb{p[0], p[1], p[2]};
+    };
+    // 1280x720 scaled to 1000x562.5, centred: bars above y 219 and below y 781.
+    EXPECT_EQ(at(500, 100), (Rgb{0, 0, 0}));
+    EXPECT_EQ(at(500, 900), (Rgb{0, 0, 0}));
+    EXPECT_EQ(at(0, 230), (Rgb{0, 0, 255}));
+    EXPECT_EQ(at(500, 500), (Rgb{0, 0, 255}));
+    EXPECT_EQ(at(995, 775), (Rgb{255, 0, 0})) << "the screen's corner at the corner of the picture";
 }
 #endif

@@ -1,0 +1,187 @@
+// Front-end figures: drawing a steady screen offscreen, and the game itself started as a player would
+// (a window on SDL's offscreen video driver with the software renderer, so no display or GPU is needed):
+// launch to first drawn frame, peak memory, and processor time of a static screen.
+#if PUSTOSH_HAS_SDL
+#include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/platform/DisplayList.h"
+#include "engine/platform/sdl/Painter.h"
+#include "engine/platform/sdl/SdlFrontEnd.h"
+#include "engine/platform/sdl/SdlLibrary.h"
+#include "engine/platform/sdl/SdlScreen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+
+extern char** environ;
+
+using namespace engine;
+
+namespace {
+
+// 40 icons on slots and 60 labels, a busy screen of the game.
+void BuildBusyScreen(Engine& engine) {
+    std::vector<std::filesystem::path> icons;
+    for (const auto& e :
+         std::filesystem::recursive_directory_iterator(std::string(PUSTOSH_ASSETS) + "/Image"))
+        if (e.path().extension() == ".svg") icons.push_back(e.path());
+    SceneObject& canvas = engine.GetScene().CreateObject("Canvas");
+    canvas.AddComponent<Canvas>();
+    for (int i = 0; i < 40; ++i) {
+        SceneObject& slot = canvas.CreateChild("Slot" + std::to_string(i));
+        slot.localPosition = {60.0f + 90.0f * static_cast<float>(i % 10),
+                              80.0f + 110.0f * static_cast<float>(i / 10), 0};
+        slot.size = {80, 80};
+        Image& image = slot.AddComponent<Image>();
+        image.picture =
+            std::make_shared<Picture>(Picture{"", icons[static_cast<std::size_t>(i) % icons.size()]});
+        Label& count = slot.CreateChild("Stack").AddComponent<Label>();
+        count.Owner().localPosition = {25, 30, 0};
+        count.Owner().size = {30, 20};
+        count.SetFontSize(16);
+        count.SetText(std::to_string(i + 1));
+    }
+    for (int i = 0; i < 20; ++i) {
+        SceneObject& line = canvas.CreateChild("Line" + std::to_string(i));
+        line.localPosition = {1110, 30.0f + 34.0f * static_cast<float>(i), 0};
+        line.size = {320, 30};
+        Label& label = line.AddComponent<Label>();
+        label.SetFontSize(20);
+        label.SetText("Защита <color=lime>" + std::to_string(i * 5) + "%</color> · " +
+                      std::to_string(i * 1000) + " ₽");
+    }
+    engine.Step(1.0 / 60);
+}
+
+void BM_SteadyFrameDraw(benchmark::State& state) {
+    Engine engine;
+    engine.NewScene("Bench");
+    BuildBusyScreen(engine);
+    SdlLibrary library(0);
+    std::string why;
+    const auto screen = SdlScreen::OpenOffscreen(why);
+    if (!screen) {
+        state.SkipWithError(why.c_str());
+        return;
+    }
+    Painter painter(screen->Renderer(), std::string(PUSTOSH_ASSETS) + "/Fonts/DejaVuSans.ttf");
+    const std::vector<DrawItem> items = DisplayList::Build(engine);
+    const Letterbox box = screen->Layout();
+    painter.Paint(items, box);  // rasterizes everything once
+    const std::size_t before = painter.Texts().Rasterizations();
+    // The whole frame drawn again although nothing changed: what a redraw costs at the most.
+    for (auto _ : state) {
+        painter.Paint(items, box);
+        screen->Present();
+    }
+    state.counters["labels"] = 60;
+    state.counters["images"] = 40;
+    state.counters["text_rasterizations_per_frame"] = benchmark::Counter(
+        static_cast<double>(painter.Texts().Rasterizations() - before), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_SteadyFrameDraw)->Unit(benchmark::kMillisecond);
+
+// What an unchanged frame really costs the front end: the display list, compared, and nothing drawn.
+void BM_UnchangedFrame(benchmark::State& state) {
+    Engine engine;
+    engine.NewScene("Bench");
+    BuildBusyScreen(engine);
+    SdlFrontEnd frontEnd(engine, PUSTOSH_ASSETS, SdlFrontEnd::Mode::Offscreen, nullptr);
+    if (!frontEnd.Ok()) {
+        state.SkipWithError(frontEnd.Problem().c_str());
+        return;
+    }
+    frontEnd.DrawIfChanged();
+    std::int64_t drawn = 0;
+    for (auto _ : state)
+        drawn += frontEnd.DrawIfChanged() ? 1 : 0;
+    state.counters["frames_drawn"] = static_cast<double>(drawn);
+}
+BENCHMARK(BM_UnchangedFrame)->Unit(benchmark::kMicrosecond);
+
+struct ChildRun {
+    double wallSeconds = 0;
+    double cpuSeconds = 0;
+    double peakMegabytes = 0;
+    bool ok = false;
+};
+
+// The game in a window on the offscreen video driver, on the demo scene, for `frames` frames.
+ChildRun RunGame(int frames) {
+    const auto data = std::filesystem::temp_directory_path() / ("pustosh-bench-" + std::to_string(getpid()));
+    std::filesystem::create_directories(data);
+    std::vector<std::string> args{PUSTOSH_BINARY, "--data-dir",   data.string(),
+                                  "--assets",     PUSTOSH_ASSETS, "--scene",
+                                  "Demo",         "--frames",     std::to_string(frames)};
+    std::vector<std::string> env{"SDL_VIDEODRIVER=offscreen", "SDL_RENDER_DRIVER=software",
+                                 "SDL_FRAMEBUFFER_ACCELERATION=0", "SDL_AUDIODRIVER=dummy"};
+    for (char** e = environ; *e; ++e)
+        if (!std::string(*e).starts_with("SDL_")) env.emplace_back(*e);
+    auto pointers = [](std::vector<std::string>& v) {
+        std::vector<char*> p;
+        for (auto& s : v)
+            p.push_back(s.data());
+        p.push_back(nullptr);
+        return p;
+    };
+    auto argv = pointers(args);
+    auto envp = pointers(env);
+    ChildRun run;
+    const auto start = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    if (posix_spawn(&pid, PUSTOSH_BINARY, nullptr, nullptr, argv.data(), envp.data()) != 0) return run;
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    run.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    run.cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                     static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    run.peakMegabytes = static_cast<double>(usage.ru_maxrss) / 1024;
+    run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    std::filesystem::remove_all(data);
+    return run;
+}
+
+// From starting the process to its first drawn frame (and out again: an upper bound).
+void BM_LaunchToFirstFrame(benchmark::State& state) {
+    double peak = 0;
+    for (auto _ : state) {
+        const ChildRun run = RunGame(1);
+        if (!run.ok) {
+            state.SkipWithError("the game did not run");
+            return;
+        }
+        state.SetIterationTime(run.wallSeconds);
+        peak = std::max(peak, run.peakMegabytes);
+    }
+    state.counters["peak_MB"] = peak;
+}
+BENCHMARK(BM_LaunchToFirstFrame)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+
+// The demo left alone for ten seconds: processor time over wall time, and peak memory.
+void BM_StaticScreenTenSeconds(benchmark::State& state) {
+    ChildRun run;
+    for (auto _ : state) {
+        run = RunGame(600);
+        if (!run.ok) {
+            state.SkipWithError("the game did not run");
+            return;
+        }
+        state.SetIterationTime(run.wallSeconds);
+    }
+    state.counters["cpu_percent_of_one_core"] = 100 * run.cpuSeconds / run.wallSeconds;
+    state.counters["peak_MB"] = run.peakMegabytes;
+}
+BENCHMARK(BM_StaticScreenTenSeconds)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+#endif
