@@ -53,6 +53,15 @@ bool SceneBuilder::ReadJson(const std::filesystem::path& relativeFile, json& out
     return true;
 }
 
+ReadContext SceneBuilder::SceneContext() {
+    ReadContext ctx;
+    ctx.mode = ReadContext::Mode::Scene;
+    ctx.errors = &problems_;
+    ctx.resolver = this;
+    ctx.assets = &engine_.Assets();
+    return ctx;
+}
+
 void SceneBuilder::ReadSceneFile(const std::filesystem::path& relativeFile) {
     json doc;
     if (!ReadJson(relativeFile, doc)) return;
@@ -120,11 +129,7 @@ void SceneBuilder::ReadObject(const json& j, const std::string& file, const std:
         parent ? parent->AttachChild(std::move(owned))
                : (asTemplate ? scene_.AdoptTemplate(std::move(owned)) : scene_.AdoptRoot(std::move(owned)));
 
-    ReadContext ctx;
-    ctx.mode = ReadContext::Mode::Scene;
-    ctx.errors = &problems_;
-    ctx.resolver = this;
-    ctx.assets = &engine_.Assets();
+    ReadContext ctx = SceneContext();
     for (auto it = j.begin(); it != j.end(); ++it) {
         const std::string& key = it.key();
         ctx.where = where + ": " + key;
@@ -178,11 +183,7 @@ void SceneBuilder::ReadComponent(const json& j, SceneObject& object, const std::
     Component& c = object.AddComponent(*cls);
     void* target = cls->ObjectOf(c);
     current_ = &object;
-    ReadContext ctx;
-    ctx.mode = ReadContext::Mode::Scene;
-    ctx.errors = &problems_;
-    ctx.resolver = this;
-    ctx.assets = &engine_.Assets();
+    ReadContext ctx = SceneContext();
     for (auto it = j.begin(); it != j.end(); ++it) {
         if (it.key() == "class") continue;
         if (it.key() == "enabled") {

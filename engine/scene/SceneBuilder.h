@@ -35,6 +35,7 @@ private:
         std::function<std::string(SceneObject*)> bind;
     };
 
+    ReadContext SceneContext();
     bool ReadJson(const std::filesystem::path& relativeFile, nlohmann::json& out);
     void ReadObjects(const nlohmann::json& list, const std::string& file, bool templates);
     void ReadObject(const nlohmann::json& j, const std::string& file, const std::string& parentPath,
