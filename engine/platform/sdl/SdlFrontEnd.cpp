@@ -21,23 +21,21 @@ double Seconds() {
            static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
-Uint32 Subsystems(SdlFrontEnd::Mode mode) {
-    // Offscreen drawing is a software renderer on a picture: no display, no video driver.
-    return mode == SdlFrontEnd::Mode::Window ? SDL_INIT_VIDEO | SDL_INIT_EVENTS : 0;
-}
-
-Uint32 SetHintsFirst(SdlFrontEnd::Mode mode) {
+// Sets the hints SDL reads as it starts; the subsystems to start.
+Uint32 PrepareSdl(SdlFrontEnd::Mode mode) {
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
-    // Touch drives the pointer itself; the mouse events SDL makes up from it would come twice.
+    // Mouse and touch each drive the pointer, so the events SDL makes up from one for the other would
+    // count twice: no touches from the mouse, and the mouse events made from touches are skipped by their id.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    return Subsystems(mode);
+    // Offscreen drawing is a software renderer on a picture: no display, no video driver.
+    return mode == SdlFrontEnd::Mode::Window ? SDL_INIT_VIDEO | SDL_INIT_EVENTS : 0;
 }
 
 }  // namespace
 
 SdlFrontEnd::SdlFrontEnd(Engine& engine, const std::filesystem::path& assets, Mode mode, AudioMixer* mixer)
-    : engine_(engine), library_(SetHintsFirst(mode)) {
+    : engine_(engine), library_(PrepareSdl(mode)) {
     if (!library_.Ok()) {
         problem_ = library_.Problem();
         return;

@@ -115,9 +115,10 @@ TextCache::Entry TextCache::Rasterize(SDL_Renderer* renderer, const Key& key) {
     float left = lineLeft(lines.front().width);
     for (const auto& line : lines)
         left = std::min(left, lineLeft(line.width));
-    const int top = row == 0 ? 0 : row == 1 ? (key.height - blockHeight) / 2 : key.height - blockHeight;
-    const int width = static_cast<int>(std::ceil(blockWidth)) + 1;
     if (blockWidth <= 0) return entry;
+    const int top = row == 0 ? 0 : row == 1 ? (key.height - blockHeight) / 2 : key.height - blockHeight;
+    // One pixel more: the last glyph's antialiased edge may reach past its advance.
+    const int width = static_cast<int>(std::ceil(blockWidth)) + 1;
 
     SurfacePtr block(SDL_CreateRGBSurfaceWithFormat(0, width, blockHeight, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!block) return entry;

@@ -7,6 +7,7 @@
 #include "engine/platform/DisplayList.h"
 #include "engine/platform/sdl/Painter.h"
 #include "engine/platform/sdl/SdlFrontEnd.h"
+#include "engine/platform/sdl/SdlLibrary.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -144,6 +145,8 @@ TEST_F(SdlDrawingTest, AScreenshotShowsTheElementsInTheirColoursAndOrder) {
 TEST_F(SdlDrawingTest, AWindowOfAnotherShapeShowsTheWholeScreenBetweenBars) {
     Element(canvas, "Full", {640, 360, 0}, {1280, 720}).AddComponent<Image>().color = {0, 0, 1, 1};
     Element(canvas, "Corner", {1270, 710, 0}, {20, 20}).AddComponent<Image>().color = {1, 0, 0, 1};
+    Element(canvas, "Text", {640, 360, 0}, {400, 100}).AddComponent<Label>().SetText("█");
+    SdlLibrary library(0);
     SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 1000, 1000, 32, SDL_PIXELFORMAT_RGBA32));
     RendererPtr renderer(SDL_CreateSoftwareRenderer(target.get()));
     ASSERT_TRUE(renderer) << SDL_GetError();
@@ -160,7 +163,8 @@ TEST_F(SdlDrawingTest, AWindowOfAnotherShapeShowsTheWholeScreenBetweenBars) {
     EXPECT_EQ(at(500, 100), (Rgb{0, 0, 0}));
     EXPECT_EQ(at(500, 900), (Rgb{0, 0, 0}));
     EXPECT_EQ(at(0, 230), (Rgb{0, 0, 255}));
-    EXPECT_EQ(at(500, 500), (Rgb{0, 0, 255}));
+    EXPECT_EQ(at(300, 500), (Rgb{0, 0, 255}));
     EXPECT_EQ(at(995, 775), (Rgb{255, 0, 0})) << "the screen's corner at the corner of the picture";
+    EXPECT_EQ(at(500, 500), (Rgb{255, 255, 255})) << "the label, in the middle";
 }
 #endif
