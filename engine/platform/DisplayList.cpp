@@ -27,11 +27,11 @@ void AddBar(const Bar& bar, const Rect& r, std::vector<DrawItem>& out) {
     out.push_back(Fill(r, bar.backColor));
     const float filled = r.width * std::clamp(bar.Fraction(), 0.0f, 1.0f);
     if (filled > 0) out.push_back(Fill({r.left, r.top, filled, r.height}, bar.fillColor));
-    // A slider shows a handle where the player grabs it.
+    // A slider shows a handle where the player grabs it, kept inside the track at either end.
     if (dynamic_cast<const Slider*>(&bar)) {
         const float w = std::min(r.height * 0.6f, r.width);
-        out.push_back(
-            Fill({r.left + filled - w / 2, r.top - r.height * 0.25f, w, r.height * 1.5f}, kSliderHandle));
+        const float x = r.left + (r.width - w) * std::clamp(bar.Fraction(), 0.0f, 1.0f);
+        out.push_back(Fill({x, r.top - r.height * 0.25f, w, r.height * 1.5f}, kSliderHandle));
     }
 }
 
