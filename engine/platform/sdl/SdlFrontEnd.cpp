@@ -43,7 +43,8 @@ SdlFrontEnd::SdlFrontEnd(Engine& engine, const std::filesystem::path& assets, Mo
     screen_ =
         mode == Mode::Window ? SdlScreen::OpenWindow(kTitle, problem_) : SdlScreen::OpenOffscreen(problem_);
     if (!screen_) return;
-    painter_ = std::make_unique<Painter>(screen_->Renderer(), assets / kFont);
+    fontFile_ = assets / kFont;
+    painter_ = std::make_unique<Painter>(screen_->Renderer(), fontFile_);
     if (!painter_->Texts().Ok()) {
         problem_ = painter_->Texts().Problem();
         return;
@@ -136,6 +137,11 @@ void SdlFrontEnd::Handle(const SDL_Event& event) {
             break;
         case SDL_APP_DIDENTERFOREGROUND:
             background_ = false;
+            redraw_ = true;
+            break;
+        case SDL_RENDER_DEVICE_RESET:
+            // Every texture is gone with the device (a phone may do this in the background): start afresh.
+            painter_ = std::make_unique<Painter>(screen_->Renderer(), fontFile_);
             redraw_ = true;
             break;
         case SDL_WINDOWEVENT:

@@ -57,6 +57,7 @@ private:
 
     Engine& engine_;
     SdlLibrary library_;
+    std::filesystem::path fontFile_;
     std::unique_ptr<SdlScreen> screen_;
     std::unique_ptr<Painter> painter_;
     std::unique_ptr<SdlAudioOutput> audio_;
