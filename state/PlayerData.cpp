@@ -32,7 +32,11 @@ void PlayerData::Data::GetTime(int m) {
 std::string PlayerData::Data::ReturnTime() const {
     const int hour = static_cast<int>(time.y);
     const int minute = static_cast<int>(time.z);
-    return (hour <= 9 ? "0" : "") + std::to_string(hour) + (minute > 9 ? ":" : ":0") + std::to_string(minute);
+    std::string text = hour <= 9 ? "0" : "";
+    text += std::to_string(hour);
+    text += minute > 9 ? ":" : ":0";
+    text += std::to_string(minute);
+    return text;
 }
 
 void PlayerData::Data::ReloadWeapon1(int) {}
