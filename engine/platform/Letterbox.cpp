@@ -8,9 +8,10 @@ namespace engine {
 
 Letterbox::Letterbox(int pixelWidth, int pixelHeight)
     : width_(std::max(pixelWidth, 1)), height_(std::max(pixelHeight, 1)) {
-    scale_ = std::min(width_ / PointerInput::kScreenWidth, height_ / PointerInput::kScreenHeight);
-    offset_ = {(width_ - PointerInput::kScreenWidth * scale_) / 2,
-               (height_ - PointerInput::kScreenHeight * scale_) / 2};
+    const auto w = static_cast<float>(width_);
+    const auto h = static_cast<float>(height_);
+    scale_ = std::min(w / PointerInput::kScreenWidth, h / PointerInput::kScreenHeight);
+    offset_ = {(w - PointerInput::kScreenWidth * scale_) / 2, (h - PointerInput::kScreenHeight * scale_) / 2};
 }
 
 Vec2 Letterbox::ToScreen(Vec2 pixel) const {

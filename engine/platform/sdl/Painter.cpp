@@ -77,10 +77,10 @@ void Painter::DrawPicture(const DrawItem& item, const SDL_Rect& rect) {
         const float aspect = pictures_.Aspect(renderer_, file);
         const float rectAspect = static_cast<float>(rect.w) / static_cast<float>(std::max(rect.h, 1));
         if (rectAspect > aspect) {
-            target.w = static_cast<int>(std::lround(rect.h * aspect));
+            target.w = static_cast<int>(std::lround(static_cast<float>(rect.h) * aspect));
             target.x += (rect.w - target.w) / 2;
         } else {
-            target.h = static_cast<int>(std::lround(rect.w / aspect));
+            target.h = static_cast<int>(std::lround(static_cast<float>(rect.w) / aspect));
             target.y += (rect.h - target.h) / 2;
         }
     }

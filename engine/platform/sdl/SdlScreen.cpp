@@ -60,12 +60,13 @@ Vec2 SdlScreen::WindowToPixels(float x, float y) const {
     int wh = 1;
     if (window_) SDL_GetWindowSize(window_.get(), &ww, &wh);
     const Letterbox box = Layout();
-    return {x * box.PixelWidth() / std::max(ww, 1), y * box.PixelHeight() / std::max(wh, 1)};
+    return {x * static_cast<float>(box.PixelWidth()) / static_cast<float>(std::max(ww, 1)),
+            y * static_cast<float>(box.PixelHeight()) / static_cast<float>(std::max(wh, 1))};
 }
 
 Vec2 SdlScreen::FractionToPixels(float x, float y) const {
     const Letterbox box = Layout();
-    return {x * box.PixelWidth(), y * box.PixelHeight()};
+    return {x * static_cast<float>(box.PixelWidth()), y * static_cast<float>(box.PixelHeight())};
 }
 
 bool SdlScreen::SavePng(const std::filesystem::path& file, std::string& whyNot) const {

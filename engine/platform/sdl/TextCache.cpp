@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <functional>
 
 #include "engine/platform/TextLayout.h"
@@ -25,9 +26,10 @@ SDL_Color ToSdl(Color c) {
 // glyph edges on a transparent target, and neighbouring pieces of a line may overlap by a pixel.
 void BlendOver(const SDL_Surface& src, SDL_Surface& dst, int x, int y) {
     for (int sy = std::max(0, -y); sy < src.h && y + sy < dst.h; ++sy) {
-        const auto* in =
-            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src.pixels) + sy * src.pitch);
-        auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst.pixels) + (y + sy) * dst.pitch);
+        const auto* in = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src.pixels) +
+                                                         static_cast<std::ptrdiff_t>(sy) * src.pitch);
+        auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst.pixels) +
+                                              static_cast<std::ptrdiff_t>(y + sy) * dst.pitch);
         for (int sx = std::max(0, -x); sx < src.w && x + sx < dst.w; ++sx) {
             const Uint32 s = in[sx];
             const Uint32 sa = s >> 24;
