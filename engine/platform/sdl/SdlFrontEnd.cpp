@@ -32,12 +32,26 @@ Uint32 PrepareSdl(SdlFrontEnd::Mode mode) {
     return mode == SdlFrontEnd::Mode::Window ? SDL_INIT_VIDEO | SDL_INIT_EVENTS : 0;
 }
 
+// Without a display SDL falls back to its offscreen driver: a window nobody sees, in a game that never
+// ends. That driver counts only when asked for by name (tests and benchmarks do).
+bool HasDisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    const bool invisible =
+        driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
+    return !invisible || (asked && *asked);
+}
+
 }  // namespace
 
 SdlFrontEnd::SdlFrontEnd(Engine& engine, const std::filesystem::path& assets, Mode mode, AudioMixer* mixer)
     : engine_(engine), library_(PrepareSdl(mode)) {
     if (!library_.Ok()) {
         problem_ = library_.Problem();
+        return;
+    }
+    if (mode == Mode::Window && !HasDisplay()) {
+        problem_ = "no display to open the window on";
         return;
     }
     screen_ =
