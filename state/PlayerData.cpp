@@ -1,5 +1,6 @@
 #include "state/PlayerData.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "sound/SoundManager.h"
@@ -30,8 +31,10 @@ void PlayerData::Data::GetTime(int m) {
 }
 
 std::string PlayerData::Data::ReturnTime() const {
-    const int hour = static_cast<int>(time.y);
-    const int minute = static_cast<int>(time.z);
+    // A damaged save could hold any real; keep the conversion to whole numbers defined.
+    auto whole = [](float v) { return static_cast<int>(std::clamp(v, -1e9f, 1e9f)); };
+    const int hour = whole(time.y);
+    const int minute = whole(time.z);
     std::string text = hour <= 9 ? "0" : "";
     text += std::to_string(hour);
     text += minute > 9 ? ":" : ":0";

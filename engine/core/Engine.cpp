@@ -183,6 +183,9 @@ void Engine::BringToLife(SceneObject& object) {
 }
 
 void Engine::CreateAndEnable(SceneObject& object) {
+    // What a destruction hook adds to a dying object goes with it, without coming alive.
+    for (const SceneObject* o = &object; o; o = o->parent_)
+        if (o->destroyQueued_) return;
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
         Component& c = *object.components_[i];
         if (c.IsCut() || !object.activeInHierarchy_) continue;
@@ -404,6 +407,8 @@ void Engine::FinishDestruction() {
 }
 
 void Engine::Free(Component& component) {
+    StopTasks(component);
+    SweepStoppedTasks();
     std::replace(live_.begin(), live_.end(), &component, static_cast<Component*>(nullptr));
     std::erase(pendingStart_, &component);
     auto& list = component.owner_->components_;
@@ -414,9 +419,11 @@ void Engine::Free(SceneObject& object) {
     std::vector<Component*> comps;
     CollectComponents(object, comps);
     for (Component* c : comps) {
+        StopTasks(*c);
         std::replace(live_.begin(), live_.end(), c, static_cast<Component*>(nullptr));
         std::erase(pendingStart_, c);
     }
+    SweepStoppedTasks();
     if (object.parent_) {
         auto& list = object.parent_->children_;
         std::erase_if(list, [&](const auto& p) { return p.get() == &object; });
@@ -438,15 +445,8 @@ void Engine::TearDownScene() {
     }
     if (!scene_->roots_.empty()) {
         Log::Write("Engine: destruction hooks keep making objects; the rest goes without its hooks");
-        while (!scene_->roots_.empty()) {
-            SceneObject& r = *scene_->roots_.back();
-            std::vector<Component*> comps;
-            CollectComponents(r, comps);
-            for (Component* c : comps)
-                StopTasks(*c);
-            SweepStoppedTasks();
-            Free(r);
-        }
+        while (!scene_->roots_.empty())
+            Free(*scene_->roots_.back());
         std::erase(live_, nullptr);
     }
     pendingStart_.clear();

@@ -148,12 +148,15 @@ private:
 
 template <class T>
 T& Engine::CopyComponent(const T& component) {
+    if (component.IsCut()) FailEmptyReference(typeid(T).name());
     SceneObject& copy = Copy(component.Owner());
-    // The copy has the same components in the same order; pick the one at the source's index.
-    const auto& src = component.Owner().Components();
-    for (std::size_t i = 0; i < src.size(); ++i)
-        if (src[i].get() == &component) return static_cast<T&>(*copy.Components()[i]);
-    return *copy.GetComponent<T>();
+    // The copy carries the source's components that are not destroyed, in the same order.
+    std::size_t index = 0;
+    for (const auto& c : component.Owner().Components()) {
+        if (c.get() == &component) break;
+        if (!c->IsCut()) ++index;
+    }
+    return static_cast<T&>(*copy.Components()[index]);
 }
 
 }  // namespace engine

@@ -102,8 +102,9 @@ void SceneObject::UpdateActiveInHierarchy(bool parentActive) {
                 engine_->DisableComponent(*components_[i]);
         }
     }
+    // A hook above may have switched this object again; the children follow what holds now.
     for (std::size_t i = 0; i < children_.size(); ++i)
-        children_[i]->UpdateActiveInHierarchy(now);
+        children_[i]->UpdateActiveInHierarchy(activeInHierarchy_);
 }
 
 }  // namespace engine

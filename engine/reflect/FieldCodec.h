@@ -33,7 +33,14 @@ template <>
 struct FieldCodec<int> : PlainCopy<int> {
     static OrderedJson Write(const int& v) { return v; }
     static bool Read(const Json& j, int& out, const ReadContext& ctx) {
-        if (j.is_number_integer()) {
+        if (j.is_number_unsigned()) {
+            // Above the signed 64-bit range a number is only ever unsigned; compare it as such.
+            const auto wide = j.get<std::uint64_t>();
+            if (wide <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())) {
+                out = static_cast<int>(wide);
+                return true;
+            }
+        } else if (j.is_number_integer()) {
             const auto wide = j.get<std::int64_t>();
             if (wide >= std::numeric_limits<int>::min() && wide <= std::numeric_limits<int>::max()) {
                 out = static_cast<int>(wide);
@@ -60,7 +67,13 @@ struct FieldCodec<float> : PlainCopy<float> {
             ctx.Error("expected a number, got " + j.dump());
             return false;
         }
-        out = static_cast<float>(j.get<double>());
+        // A number beyond the 32-bit range would turn into an infinity that no document can hold.
+        const double d = j.get<double>();
+        if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max())) {
+            ctx.Error("the number " + j.dump() + " is out of range");
+            return false;
+        }
+        out = static_cast<float>(d);
         return true;
     }
 };
@@ -146,10 +159,11 @@ struct FieldCodec<std::vector<V>> {
             at.where.append("[").append(std::to_string(i)).append("]");
             ok = FieldCodec<V>::Read(j[i], items[i], at) && ok;
         }
-        if (!ok) return false;
-        // Moving keeps the element buffer, so references deferred against its elements stay valid.
+        // Moving keeps the element buffer, so references deferred against its elements stay valid; it is
+        // kept even when an element was wrong, because the scene resolves what was deferred before it is
+        // refused (a refused document throws its staged copy away).
         out = std::move(items);
-        return true;
+        return ok;
     }
     static void Copy(const std::vector<V>& from, std::vector<V>& to, const CopyContext& ctx) {
         to.resize(from.size());

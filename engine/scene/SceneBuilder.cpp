@@ -19,6 +19,9 @@ std::string Join(const std::string& parent, const std::string& name) {
     return parent.empty() ? name : parent + "/" + name;
 }
 
+// Deeper trees are a damaged file, not a screen; reading them would only exhaust the stack.
+constexpr int kMaxDepth = 64;
+
 bool StaysInside(const std::filesystem::path& relative) {
     if (relative.is_absolute() || relative.has_root_name()) return false;
     for (const auto& part : relative)
@@ -159,8 +162,13 @@ void SceneBuilder::ReadObject(const json& j, const std::string& file, const std:
         }
     }
     if (j.contains("children")) {
+        int depth = 0;
+        for (const SceneObject* o = &object; o; o = o->Parent())
+            ++depth;
         if (!j["children"].is_array()) {
             Problem(where + ": \"children\" must be a list");
+        } else if (depth >= kMaxDepth) {
+            Problem(where + ": objects nested more than " + std::to_string(kMaxDepth) + " levels deep");
         } else {
             for (const auto& child : j["children"])
                 ReadObject(child, file, path, &object, asTemplate);

@@ -112,8 +112,13 @@ TEST_F(PlayerDataTest, ReturnTimePadsHourAndMinuteBelowTen) {
         const char* text;
     };
     const Case cases[] = {
-        {7, 0, "07:00"},  {9, 5, "09:05"}, {23, 59, "23:59"},
-        {10, 9, "10:09"}, {0, 0, "00:00"}, {10, 10, "10:10"},
+        {7, 0, "07:00"},
+        {9, 5, "09:05"},
+        {23, 59, "23:59"},
+        {10, 9, "10:09"},
+        {0, 0, "00:00"},
+        {10, 10, "10:10"},
+        {1e20f, 1e20f, "1000000000:1000000000"},  // a damaged save: defined, and no crash
     };
     for (const Case& c : cases) {
         data.time = {12, c.hour, c.minute};

@@ -129,6 +129,41 @@ TEST_F(LifecycleTest, DestroyAtEndOfFrameAndAfterDelay) {
     EXPECT_EQ(engine.GetScene().Roots().size(), 0u);
 }
 
+TEST_F(LifecycleTest, CopyComponentFindsItsCopyWhenASiblingWasDestroyedThisFrame) {
+    SceneObject& o = engine.GetScene().CreateObject("o");
+    Recorder& first = Add(o, "first");
+    Recorder& second = Add(o, "second");
+    second.value = 42;
+    engine.Destroy(first);
+    Recorder& copy = engine.CopyComponent(second);
+    EXPECT_EQ(copy.value, 42);
+    EXPECT_EQ(copy.Owner().Components().size(), 1u);
+}
+
+namespace {
+// Switches its own object off as soon as it is enabled.
+class SelfSwitcher : public Component {
+public:
+    void OnEnable() override { Owner().SetActive(false); }
+    static void Describe(ClassDescription<SelfSwitcher>&) {}
+};
+const ClassRegistrar<SelfSwitcher> switcherRegistrar("LifecycleSelfSwitcher");
+}  // namespace
+
+TEST_F(LifecycleTest, AnObjectSwitchedOffByItsOwnEnableCallTakesItsChildrenAlong) {
+    SceneObject& parent = engine.GetScene().CreateObject("parent");
+    parent.SetActive(false);
+    parent.AddComponent<SelfSwitcher>();
+    SceneObject& child = parent.CreateChild("child");
+    Add(child, "child");
+    parent.SetActive(true);
+    EXPECT_FALSE(parent.ActiveInHierarchy());
+    EXPECT_FALSE(child.ActiveInHierarchy());
+    Calls().clear();
+    backend.StepFrames(2);
+    EXPECT_TRUE(Calls().empty()) << Calls().front();
+}
+
 TEST_F(LifecycleTest, QuitRunsQuitCallsOnce) {
     SceneObject& o = engine.GetScene().CreateObject("o");
     Add(o, "r");

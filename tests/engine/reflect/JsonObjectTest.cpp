@@ -102,6 +102,9 @@ TEST_F(JsonObjectTest, RefusedDocumentsLeaveTheObjectExactlyAsItWas) {
         R"({"count": 1.5})",            // not a whole number
         R"({"count": 3000000000})",     // out of 32-bit range
         R"({"flag": "yes"})",
+        R"({"count": 18446744073709551615})",  // unsigned, far beyond 32 bits
+        R"({"weight": 1e39})",                 // beyond a float: would be saved as null
+        R"({"at": {"x": -1e300}})",
         R"({"count": 5)",  // malformed
         R"([1, 2, 3])",    // not an object
         R"("text")",

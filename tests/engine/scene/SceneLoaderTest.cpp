@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "engine/assets/AssetLoader.h"
 #include "engine/core/Engine.h"
 #include "engine/reflect/ClassRegistry.h"
 #include "engine/scene/SceneLoader.h"
+#include "tests/engine/services/ScratchFolder.h"
 
 using namespace engine;
 
@@ -15,7 +18,9 @@ public:
     Ref<SceneProbe> other;
     Ref<SceneObject> prototype;
     Ref<SceneObject> sibling;
+    std::vector<Ref<SceneObject>> group;
     static void Describe(ClassDescription<SceneProbe>& d) {
+        d.Field("group", &SceneProbe::group);
         d.Field("title", &SceneProbe::title);
         d.Field("count", &SceneProbe::count);
         d.Field("other", &SceneProbe::other);
@@ -84,6 +89,7 @@ TEST(SceneLoaderTest, ReportsEveryProblemWithFileAndPathAndRefusesTheScene) {
     EXPECT_TRUE(AnyContains(problems, "two objects named 'B'"));
     EXPECT_TRUE(AnyContains(problems, "UniqueProbe are named 'S'"));
     EXPECT_TRUE(AnyContains(problems, file + ": C", "unknown key 'colour'"));
+    EXPECT_TRUE(AnyContains(problems, "SceneProbe.group[1]", "expected a path")) << "and no crash";
     EXPECT_EQ(engine.GetScene().Roots().size(), 0u) << "nothing of a refused scene is live";
 }
 
@@ -116,4 +122,18 @@ TEST(SceneLoaderTest, SceneSwitchHappensAtTheEndOfTheFrameAndAFailedOneKeepsTheC
     engine.Step(1.0 / 60);
     EXPECT_EQ(engine.GetScene().Find("Old"), nullptr);
     EXPECT_NE(engine.GetScene().Find("Root"), nullptr);
+}
+
+TEST(SceneLoaderTest, TreesNestedTooDeepAreRefusedNotRecursedInto) {
+    ScratchFolder folder;
+    std::filesystem::create_directories(folder / "scenes");
+    std::string objects = R"({"name": "leaf"})";
+    for (int i = 0; i < 200; ++i)
+        objects = R"({"name": "n", "children": [)" + objects + "]}";
+    std::ofstream(folder / "scenes/Deep.json") << R"({"objects": [)" << objects << "]}";
+    Engine engine;
+    SceneLoader loader(folder.Path());
+    std::vector<std::string> problems;
+    EXPECT_EQ(loader.Load(engine, "Deep", problems), nullptr);
+    EXPECT_TRUE(AnyContains(problems, "nested more than 64 levels deep"));
 }
