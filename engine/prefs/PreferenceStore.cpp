@@ -124,6 +124,7 @@ std::optional<PreferenceStore::OpenFailure> PreferenceStore::Open(const std::str
         {&c.eraseAll, "DELETE FROM preferences"},
         {&c.begin, "BEGIN IMMEDIATE"},
         {&c.commit, "COMMIT"},
+        {&c.rollback, "ROLLBACK"},
     };
     for (const auto& [statement, sql] : statements) {
         sqlite3_stmt* s = nullptr;
@@ -187,7 +188,7 @@ int PreferenceStore::Run(sqlite3_stmt* statement, std::initializer_list<std::str
 
 void PreferenceStore::Write(sqlite3_stmt* statement, std::initializer_list<std::string_view> texts,
                             std::string_view action) {
-    if (!connection_.db) return;
+    if (!connection_.db || frameFailed_) return;
     if (sqlite3_get_autocommit(connection_.db.get()) && Run(connection_.begin.get(), {}) != SQLITE_DONE) {
         Report("starting the frame's transaction");
         return;
@@ -196,6 +197,11 @@ void PreferenceStore::Write(sqlite3_stmt* statement, std::initializer_list<std::
     // The first text, when there is one, is the key: name it in the report.
     Report(texts.size() == 0 ? std::string(action)
                              : std::string(action) + " \"" + EscapeControlCharacters(*texts.begin()) + "\"");
+    // All or nothing: a frame with a failed write keeps none of its writes (SQLite may already have
+    // rolled back on its own), rather than committing a save with keys missing.
+    if (!sqlite3_get_autocommit(connection_.db.get())) Run(connection_.rollback.get(), {});
+    frameFailed_ = true;
+    Log::Write("PreferenceStore: the rest of this frame's writes are dropped; the last whole save stays");
 }
 
 void PreferenceStore::Report(std::string_view what) const {
@@ -225,6 +231,7 @@ void PreferenceStore::DeleteAll() {
 }
 
 void PreferenceStore::WriteOut() {
+    frameFailed_ = false;
     if (!connection_.db || sqlite3_get_autocommit(connection_.db.get())) return;
     // A commit that fails on a lock keeps the transaction open, and the next frame's commit takes it along.
     if (Run(connection_.commit.get(), {}) != SQLITE_DONE) Report("committing");

@@ -49,7 +49,7 @@ private:
     // One open database with its prepared statements; the statements go before the database closes.
     struct Connection {
         std::unique_ptr<sqlite3, CloseDatabase> db;
-        Statement has, get, set, erase, eraseAll, begin, commit;
+        Statement has, get, set, erase, eraseAll, begin, commit, rollback;
     };
 
     struct OpenFailure {
@@ -72,6 +72,7 @@ private:
 
     std::filesystem::path file_;
     Connection connection_;
+    bool frameFailed_ = false;  // a write of this frame failed: the frame's writes were rolled back
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -134,6 +135,38 @@ TEST_F(PreferenceStoreTest, WriteBlockedByAnotherWriterIsLoggedAndTheNextFrameGo
     blocked.SetString("Hero", "later");
     blocked.EndFrame();
     EXPECT_EQ(holder.GetString("Hero"), "later");
+}
+
+TEST_F(PreferenceStoreTest, AFrameWhoseWriteFailsKeepsNoneOfItsWrites) {
+    // A small file system of its own, filled up in the middle of a frame's save.
+    const fs::path disk = folder / "disk";
+    fs::create_directories(disk);
+    if (mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=512k") != 0) GTEST_SKIP() << "needs to mount a tmpfs";
+    {
+        PreferenceStore store(disk / "prefs.sqlite");
+        store.SetString("Hero", "saved");
+        store.SetString("Slot1", "saved");
+        store.EndFrame();
+
+        Log::Capture log;
+        const std::string big(64 * 1024, 'x');
+        store.SetString("Hero", "new");
+        for (int i = 0; i < 40; ++i)
+            store.SetString("Big" + std::to_string(i), big);
+        store.SetString("Slot1", "new");
+        store.EndFrame();
+        EXPECT_TRUE(log.Contains("failed"));
+
+        PreferenceStore reader(disk / "prefs.sqlite");
+        EXPECT_EQ(reader.GetString("Hero"), "saved");
+        EXPECT_EQ(reader.GetString("Slot1"), "saved");
+        EXPECT_FALSE(reader.HasKey("Big0"));
+
+        store.SetString("Hero", "next frame");  // the next frame saves again
+        store.EndFrame();
+        EXPECT_EQ(reader.GetString("Hero"), "next frame");
+    }
+    umount2(disk.c_str(), MNT_DETACH);
 }
 
 TEST_F(PreferenceStoreTest, TextsRoundTripAsTheyAre) {
