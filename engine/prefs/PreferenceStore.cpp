@@ -191,6 +191,7 @@ void PreferenceStore::Write(sqlite3_stmt* statement, std::initializer_list<std::
     if (!connection_.db || frameFailed_) return;
     if (sqlite3_get_autocommit(connection_.db.get()) && Run(connection_.begin.get(), {}) != SQLITE_DONE) {
         Report("starting the frame's transaction");
+        frameFailed_ = true;  // a later write of this frame must not land alone either
         return;
     }
     if (Run(statement, texts) == SQLITE_DONE) return;
