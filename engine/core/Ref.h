@@ -44,10 +44,4 @@ private:
     std::shared_ptr<Lifeline> line_;
 };
 
-// Reference to a derived class, empty when the target is of another class.
-template <class To, class From>
-Ref<To> RefCast(const Ref<From>& from) {
-    return Ref<To>(dynamic_cast<To*>(from.Get()));
-}
-
 }  // namespace engine

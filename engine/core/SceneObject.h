@@ -60,8 +60,6 @@ public:
             if (auto* t = dynamic_cast<T*>(c.get()); t && !t->IsCut()) return t;
         return nullptr;
     }
-    template <class T>
-    T* GetComponentInChildren() const;
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
 
     // Makes a new child; for a live parent the child is live at once.
@@ -99,14 +97,6 @@ namespace engine {
 template <class T>
 T& SceneObject::AddComponent() {
     return static_cast<T&>(AddComponent(ClassInfo::Of<T>()));
-}
-
-template <class T>
-T* SceneObject::GetComponentInChildren() const {
-    if (auto* t = GetComponent<T>()) return t;
-    for (const auto& child : children_)
-        if (auto* t = child->GetComponentInChildren<T>()) return t;
-    return nullptr;
 }
 
 }  // namespace engine

@@ -13,7 +13,6 @@ namespace engine {
 
 class JsonObject {
 public:
-    static OrderedJson ToJson(const ClassInfo& cls, const void* object);
     static std::string Write(const ClassInfo& cls, const void* object);
     // False, with the reasons in `errors` and the object untouched, when the document is refused.
     static bool Overwrite(const ClassInfo& cls, void* object, std::string_view text,
@@ -32,6 +31,7 @@ public:
     }
 
 private:
+    static OrderedJson ToJson(const ClassInfo& cls, const void* object);
     static bool OverwriteLogged(const ClassInfo& cls, void* object, std::string_view text,
                                 std::string_view what);
 };
