@@ -101,6 +101,34 @@ TEST_F(ItemMainTest, HeadJsonReadOntoAFreshHeadReproducesEveryPersistedField) {
     EXPECT_EQ(fresh.durability, 37);
 }
 
+TEST_F(ItemMainTest, EveryKindHeldAsItsBaseClassIsWrittenAndReadWithItsOwnFields) {
+    // Slots hold their items as ItemMain: the kind's own fields must still be saved and restored.
+    const char* kinds[] = {"Head",     "Body", "WeaponOne", "WeaponTwo",
+                           "Backpack", "Ammo", "Stuff",     "Consumables"};
+    for (const char* name : kinds) {
+        SCOPED_TRACE(name);
+        const ClassInfo& cls = *ClassRegistry::Instance().Find(name);
+        ItemMain& held = static_cast<ItemMain&>(engine.GetScene().CreateObject(name).AddComponent(cls));
+        std::size_t persisted = 0;
+        for (const auto& f : cls.Fields())
+            persisted += f->Persisted() ? 1 : 0;
+        EXPECT_EQ(nlohmann::json::parse(JsonObject::Write(held)).size(), persisted);
+    }
+
+    Head& head = Item<Head>("Шлем");
+    head.durability = 37;
+    head.category = "Тяжелая";
+    ItemMain& asItem = head;
+    const std::string text = JsonObject::Write(asItem);
+    EXPECT_NE(text.find(R"("durability":37)"), std::string::npos) << text;
+    EXPECT_NE(text.find(R"("category":"Тяжелая")"), std::string::npos) << text;
+
+    ItemMain& other = Item<Head>("Другой");
+    ASSERT_TRUE(JsonObject::Overwrite(other, text));
+    EXPECT_EQ(static_cast<Head&>(other).durability, 37);
+    EXPECT_EQ(JsonObject::Write(other), text);
+}
+
 TEST_F(ItemMainTest, SavedTypesTextMakesTheRightKind) {
     Ammo& ammo = Item<Ammo>("Патроны");
     ammo.types = "Ammo";
