@@ -1,0 +1,14 @@
+#include "screens/SavedGameOnly.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/reflect/ClassRegistry.h"
+
+namespace {
+const engine::ClassRegistrar<SavedGameOnly> registrar("SavedGameOnly");
+}
+
+void SavedGameOnly::OnCreate() {
+    Owner().SetActive(GetEngine().Prefs().HasKey("Hero"));
+}

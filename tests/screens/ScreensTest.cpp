@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/platform/headless/HeadlessBackend.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/services/Analytics.h"
+#include "engine/services/Log.h"
+#include "engine/ui/Bar.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "screens/AnalyticsInit.h"
+#include "screens/ButtonController.h"
+#include "screens/HeroTopInfo.h"
+#include "screens/Map.h"
+#include "screens/OpenTable.h"
+#include "screens/StartScene.h"
+#include "state/PlayerData.h"
+
+using namespace engine;
+
+namespace {
+
+class ScreensTest : public ::testing::Test {
+protected:
+    void SetUp() override { PlayerData::data = PlayerData::Data{}; }
+
+    template <class T>
+    T& Make(const std::string& name) {
+        return scene.CreateObject(name).AddComponent<T>();
+    }
+
+    int LinesWith(const std::string& text) const {
+        int n = 0;
+        for (const auto& line : log.Lines())
+            n += line.find(text) != std::string::npos;
+        return n;
+    }
+
+    Log::Capture log;
+    Engine engine;
+    HeadlessBackend backend{engine};
+    Scene& scene = engine.GetScene();
+};
+
+}  // namespace
+
+TEST_F(ScreensTest, TopBarGlidesTowardHealthAndFollowsItsMaximumAtOnce) {
+    auto& top = Make<HeroTopInfo>("Top");
+    auto& health = Make<Bar>("Health");
+    health.SetMaxValue(100);
+    top.healthSlider = Ref<Bar>(health);
+    auto& hungry = Make<Label>("Hungry");
+    top.hungryText = Ref<Label>(hungry);
+    auto& clock = Make<Label>("Clock");
+    top.currentTime = Ref<Label>(clock);
+
+    backend.Step();
+    EXPECT_FLOAT_EQ(health.Value(), 1.25f);
+    backend.Step();
+    EXPECT_FLOAT_EQ(health.Value(), 2.4375f);
+    EXPECT_EQ(hungry.Text(), "100");
+    EXPECT_EQ(clock.Text(), "07:00");
+
+    PlayerData::data.maxHealth = 250;
+    PlayerData::data.health = 200;
+    backend.Step();
+    EXPECT_FLOAT_EQ(health.MaxValue(), 250);
+    EXPECT_FLOAT_EQ(health.Value(), 2.4375f + (200 - 2.4375f) * 0.05f);
+}
+
+TEST_F(ScreensTest, MapZoomStaysInItsRange) {
+    auto& map = Make<Map>("Map");
+    SceneObject& picture = scene.CreateObject("Picture");
+    map.map = Ref<SceneObject>(picture);
+    map.mn_zoom = 1;
+    map.mx_zoom = 3;
+
+    struct Step {
+        int change;
+        int scale;
+    };
+    for (const Step& s : {Step{1, 1}, Step{1, 2}, Step{1, 3}, Step{1, 3}, Step{-5, 1}}) {
+        map.ChangeScale(s.change);
+        EXPECT_EQ(map.Scale(), s.scale) << "after " << s.change;
+        EXPECT_EQ(picture.localScale.x, static_cast<float>(s.scale));
+        EXPECT_EQ(picture.localScale.z, 0);
+    }
+
+    map.Scale(10);
+    EXPECT_EQ(map.Scale(), 3);
+    EXPECT_EQ(picture.localScale.x, 1);  // writing the level alone leaves the picture
+
+    map.mn_zoom = 5;  // an inverted range always gives its lower end
+    map.ChangeScale(2147483647);
+    EXPECT_EQ(map.Scale(), 5);
+}
+
+TEST_F(ScreensTest, ButtonShrinksWhilePressedAndReturnsToItsRestScale) {
+    auto& button = Make<ButtonController>("Button");
+    button.Owner().localScale = {2, 2, 1};
+    backend.Step();
+    button.ButtonDown();
+    EXPECT_FLOAT_EQ(button.Owner().localScale.x, 1.8f);
+    EXPECT_FLOAT_EQ(button.Owner().localScale.y, 1.8f);
+    EXPECT_EQ(button.Owner().localScale.z, 0);
+    button.ButtonUp();
+    EXPECT_FLOAT_EQ(button.Owner().localScale.x, 2);
+    EXPECT_FLOAT_EQ(button.Owner().localScale.y, 2);
+}
+
+TEST_F(ScreensTest, TabClosesThePagesDimsTheButtonsAndOpensItsPage) {
+    auto& tab = Make<OpenTable>("TabA");
+    auto& ownImage = tab.Owner().AddComponent<Image>();
+    auto& other = Make<Image>("TabB");
+    SceneObject& pageA = scene.CreateObject("PageA");
+    SceneObject& pageB = scene.CreateObject("PageB");
+    tab.allButtons = {Ref<SceneObject>(tab.Owner()), Ref<SceneObject>(other.Owner())};
+    tab.closesTabs = {Ref<SceneObject>(pageA), Ref<SceneObject>(pageB)};
+
+    tab.OpenTab_(&pageA);
+    EXPECT_TRUE(pageA.ActiveSelf());
+    EXPECT_FALSE(pageB.ActiveSelf());
+    EXPECT_EQ(ownImage.color, (Color{0.1f, 0.1f, 0.1f, 1}));
+    EXPECT_EQ(other.color, (Color{0.4f, 0.4f, 0.4f, 0.5f}));
+    EXPECT_EQ(LinesWith("\"Кнопка0\""), 1);
+
+    // No buttons: no colour changes, the sound and the page all the same.
+    tab.allButtons.clear();
+    other.color = {};
+    tab.OpenTab_(&pageB);
+    EXPECT_TRUE(pageB.ActiveSelf());
+    EXPECT_EQ(other.color, Color{});
+    EXPECT_EQ(LinesWith("\"Кнопка0\""), 2);
+}
+
+TEST_F(ScreensTest, StartGameLoadsMainOnlyWithASavedGame) {
+    std::vector<std::string> loaded;
+    engine.SetSceneSource([&](Engine& e, const std::string& name) {
+        loaded.push_back(name);
+        return std::make_unique<Scene>(e, name);
+    });
+    auto& start = Make<StartScene>("Start");
+
+    start.StartGame();
+    backend.Step();
+    EXPECT_TRUE(loaded.empty());
+
+    engine.Prefs().SetString("Hero", "{}");
+    start.StartGame();
+    backend.Step();
+    EXPECT_EQ(loaded, std::vector<std::string>{"Main"});
+}
+
+TEST_F(ScreensTest, DeleteAllKeysForgetsTheGameAndEverySlotBeforeMainLoads) {
+    PreferenceStore& prefs = engine.Prefs();
+    bool emptyWhenLoaded = false;
+    engine.SetSceneSource([&](Engine& e, const std::string& name) {
+        emptyWhenLoaded = !prefs.HasKey("Hero") && !prefs.HasKey("Slot7");
+        return std::make_unique<Scene>(e, name);
+    });
+    prefs.SetString("Hero", "{}");
+    prefs.SetString("Slot7", "{}");
+    Make<StartScene>("Start").DeleteAllKeys();
+    backend.Step();
+    EXPECT_TRUE(emptyWhenLoaded);
+}
+
+TEST_F(ScreensTest, AnalyticsLabelShowsBothEventNamesOnceTheCheckIsDone) {
+    auto& init = Make<AnalyticsInit>("Analytics");
+    auto& label = Make<Label>("Text");
+    init.text = Ref<Label>(label);
+    backend.Step();  // starts the check
+    Analytics::Shared().CheckDependenciesAsync().Wait();
+    backend.Step();  // runs the continuation
+    EXPECT_EQ(label.Text(), std::string(Analytics::kEventLevelStart) + Analytics::kEventAppOpen);
+    EXPECT_TRUE(Analytics::Shared().CollectionEnabled());
+}
