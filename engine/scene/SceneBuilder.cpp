@@ -21,6 +21,8 @@ std::string Join(const std::string& parent, const std::string& name) {
 
 // Deeper trees are a damaged file, not a screen; reading them would only exhaust the stack.
 constexpr int kMaxDepth = 64;
+// Pieces including pieces: a few levels are a layout, more is a mistake.
+constexpr std::size_t kMaxIncludeDepth = 8;
 
 bool StaysInside(const std::filesystem::path& relative) {
     if (relative.is_absolute() || relative.has_root_name()) return false;
@@ -30,8 +32,8 @@ bool StaysInside(const std::filesystem::path& relative) {
 }
 }  // namespace
 
-bool SceneBuilder::ReadJson(const std::filesystem::path& relativeFile, json& out) {
-    const std::string file = relativeFile.generic_string();
+bool SceneBuilder::ReadJson(const std::filesystem::path& relativeFile, const std::string& label, json& out) {
+    const std::string file = label.empty() ? relativeFile.generic_string() : label;
     if (!StaysInside(relativeFile)) {
         Problem(file + ": the path leaves the asset folder");
         return false;
@@ -67,7 +69,7 @@ ReadContext SceneBuilder::SceneContext() {
 
 void SceneBuilder::ReadSceneFile(const std::filesystem::path& relativeFile) {
     json doc;
-    if (!ReadJson(relativeFile, doc)) return;
+    if (!ReadJson(relativeFile, "", doc)) return;
     const std::string file = relativeFile.generic_string();
     for (auto it = doc.begin(); it != doc.end(); ++it)
         if (it.key() != "include" && it.key() != "objects")
@@ -81,23 +83,27 @@ void SceneBuilder::ReadSceneFile(const std::filesystem::path& relativeFile) {
                     Problem(file + ": \"include\" entries must be file paths");
                     continue;
                 }
-                ReadTemplateFile(inc.get<std::string>());
+                ReadTemplateFile(inc.get<std::string>(), file);
             }
         }
     }
+    includeChain_.assign({file});
     if (doc.contains("objects")) ReadObjects(doc["objects"], file, false);
+    includeChain_.clear();
     CheckSiblingNames(scene_.Roots(), file);
 }
 
-void SceneBuilder::ReadTemplateFile(const std::filesystem::path& relativeFile) {
+void SceneBuilder::ReadTemplateFile(const std::filesystem::path& relativeFile, const std::string& from) {
     const std::string file = relativeFile.generic_string();
     if (std::find(included_.begin(), included_.end(), file) != included_.end()) return;
     included_.push_back(file);
     json doc;
-    if (!ReadJson(relativeFile, doc)) return;
+    if (!ReadJson(relativeFile, from.empty() ? "" : file + " (included from " + from + ")", doc)) return;
     for (auto it = doc.begin(); it != doc.end(); ++it)
         if (it.key() != "templates") Problem(file + ": unknown key '" + it.key() + "'");
+    includeChain_.assign({file});
     if (doc.contains("templates")) ReadObjects(doc["templates"], file, true);
+    includeChain_.clear();
     CheckSiblingNames(scene_.Templates(), file + ": template:");
 }
 
@@ -106,8 +112,52 @@ void SceneBuilder::ReadObjects(const json& list, const std::string& file, bool t
         Problem(file + ": expected a list of objects");
         return;
     }
-    for (const auto& j : list)
-        ReadObject(j, file, templates ? "template:" : "", nullptr, templates);
+    ReadEntries(list, file, templates ? "template:" : "", nullptr, templates);
+}
+
+void SceneBuilder::ReadEntries(const json& list, const std::string& file, const std::string& parentPath,
+                               SceneObject* parent, bool asTemplate) {
+    for (const auto& j : list) {
+        if (j.is_object() && j.contains("include"))
+            ReadInclude(j, file, parentPath, parent, asTemplate);
+        else
+            ReadObject(j, file, parentPath, parent, asTemplate);
+    }
+}
+
+void SceneBuilder::ReadInclude(const json& j, const std::string& file, const std::string& parentPath,
+                               SceneObject* parent, bool asTemplate) {
+    const std::string where = file + ": " + (parentPath.empty() ? "(top)" : parentPath);
+    if (j.size() != 1 || !j["include"].is_string()) {
+        Problem(where + ": an include entry is {\"include\": \"<file>\"} and nothing else");
+        return;
+    }
+    const std::string piece = std::filesystem::path(j["include"].get<std::string>()).generic_string();
+    if (std::find(includeChain_.begin(), includeChain_.end(), piece) != includeChain_.end()) {
+        std::string chain;
+        for (const auto& f : includeChain_)
+            chain += f + " -> ";
+        Problem(where + ": include cycle: " + chain + piece);
+        return;
+    }
+    if (includeChain_.size() > kMaxIncludeDepth) {
+        Problem(where + ": includes nested more than " + std::to_string(kMaxIncludeDepth) +
+                " levels deep at '" + piece + "'");
+        return;
+    }
+    const std::string label = piece + " (included from " + includeChain_.back() + ")";
+    json doc;
+    if (!ReadJson(piece, label, doc)) return;
+    pieces_.insert(piece);
+    for (auto it = doc.begin(); it != doc.end(); ++it)
+        if (it.key() != "objects") Problem(label + ": unknown key '" + it.key() + "'");
+    if (!doc.contains("objects") || !doc["objects"].is_array()) {
+        Problem(label + ": a scene piece holds {\"objects\": [OBJECT, ...]}");
+        return;
+    }
+    includeChain_.push_back(piece);
+    ReadEntries(doc["objects"], label, parentPath, parent, asTemplate);
+    includeChain_.pop_back();
 }
 
 void SceneBuilder::ReadObject(const json& j, const std::string& file, const std::string& parentPath,
@@ -170,8 +220,7 @@ void SceneBuilder::ReadObject(const json& j, const std::string& file, const std:
         } else if (depth >= kMaxDepth) {
             Problem(where + ": objects nested more than " + std::to_string(kMaxDepth) + " levels deep");
         } else {
-            for (const auto& child : j["children"])
-                ReadObject(child, file, path, &object, asTemplate);
+            ReadEntries(j["children"], file, path, &object, asTemplate);
             CheckSiblingNames(object.Children(), where);
         }
     }

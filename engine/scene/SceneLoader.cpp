@@ -18,6 +18,13 @@ bool IsSceneName(const std::string& name) {
 
 std::unique_ptr<Scene> SceneLoader::Load(Engine& engine, const std::string& name,
                                          std::vector<std::string>& problems) const {
+    std::set<std::string> pieces;
+    return Build(engine, name, problems, pieces);
+}
+
+std::unique_ptr<Scene> SceneLoader::Build(Engine& engine, const std::string& name,
+                                          std::vector<std::string>& problems,
+                                          std::set<std::string>& pieces) const {
     if (!IsSceneName(name)) {
         problems.push_back("'" + name + "' is not a scene name (letters, digits, '_' and '-' only)");
         return nullptr;
@@ -27,16 +34,18 @@ std::unique_ptr<Scene> SceneLoader::Load(Engine& engine, const std::string& name
     SceneBuilder builder(engine, *scene, root_, problems);
     builder.ReadSceneFile(std::filesystem::path("scenes") / (name + ".json"));
     builder.Finish();
+    pieces.insert(builder.Pieces().begin(), builder.Pieces().end());
     if (problems.size() != before) return nullptr;
     return scene;
 }
 
 void SceneLoader::CheckTemplates(Engine& engine, const std::filesystem::path& relativeFile,
-                                 std::vector<std::string>& problems) const {
+                                 std::vector<std::string>& problems, std::set<std::string>* pieces) const {
     Scene scene(engine, relativeFile.generic_string());
     SceneBuilder builder(engine, scene, root_, problems);
     builder.ReadTemplateFile(relativeFile);
     builder.Finish();
+    if (pieces) pieces->insert(builder.Pieces().begin(), builder.Pieces().end());
 }
 
 Engine::SceneSource SceneLoader::Source() const {
@@ -62,16 +71,24 @@ std::vector<std::string> SceneLoader::ValidateAll(Engine& engine) const {
         std::sort(files.begin(), files.end());
         return files;
     };
+    std::set<std::string> included;
+    std::vector<std::string> pieces;
     for (const auto& file : jsonFiles("scenes")) {
+        if (file.parent_path() != "scenes") {
+            pieces.push_back(file.generic_string());
+            continue;
+        }
         const std::string name = file.stem().string();
         if (!IsSceneName(name)) {
             problems.push_back(file.generic_string() + ": the file name is not a scene name");
             continue;
         }
-        Load(engine, name, problems);
+        Build(engine, name, problems, included);
     }
     for (const auto& file : jsonFiles("templates"))
-        CheckTemplates(engine, file, problems);
+        CheckTemplates(engine, file, problems, &included);
+    for (const auto& piece : pieces)
+        if (!included.contains(piece)) problems.push_back(piece + ": a scene piece that no scene includes");
     return problems;
 }
 

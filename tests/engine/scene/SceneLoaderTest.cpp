@@ -137,3 +137,98 @@ TEST(SceneLoaderTest, TreesNestedTooDeepAreRefusedNotRecursedInto) {
     EXPECT_EQ(loader.Load(engine, "Deep", problems), nullptr);
     EXPECT_TRUE(AnyContains(problems, "nested more than 64 levels deep"));
 }
+
+namespace {
+// A scratch asset folder: each entry is a file path and its text.
+void WriteFiles(const ScratchFolder& folder,
+                std::initializer_list<std::pair<const char*, const char*>> files) {
+    for (const auto& [path, text] : files) {
+        std::filesystem::create_directories((folder / path).parent_path());
+        std::ofstream(folder / path) << text;
+    }
+}
+}  // namespace
+
+TEST(SceneLoaderTest, IncludedPiecesStandWhereTheyAreIncludedWithRelativeReferencesFromThere) {
+    ScratchFolder folder;
+    WriteFiles(folder, {
+                           {"scenes/Main.json", R"({"objects": [
+            {"name": "Canvas", "children": [{"name": "Messager"}, {"include": "scenes/main/Page.json"}]},
+            {"include": "scenes/main/Top.json"}]})"},
+                           {"scenes/main/Page.json", R"({"objects": [
+            {"name": "Page", "components": [{"class": "SceneProbe", "sibling": "../Messager",
+                                             "other": "./Slot"}],
+             "children": [{"include": "scenes/main/Slot.json"}]}]})"},
+                           {"scenes/main/Slot.json",
+                            R"({"objects": [{"name": "Slot", "components": [{"class": "SceneProbe",
+            "title": "slot", "sibling": "../../Messager"}]}]})"},
+                           {"scenes/main/Top.json", R"({"objects": [{"name": "Alpha"}, {"name": "Beta"}]})"},
+                       });
+    Engine engine;
+    SceneLoader loader(folder.Path());
+    std::vector<std::string> problems;
+    auto scene = loader.Load(engine, "Main", problems);
+    ASSERT_TRUE(scene) << (problems.empty() ? "" : problems.front());
+    ASSERT_EQ(scene->Roots().size(), 3u);
+    EXPECT_NE(scene->Find("Alpha"), nullptr);
+    EXPECT_NE(scene->Find("Beta"), nullptr);
+    SceneObject* page = scene->Find("Canvas/Page");
+    SceneObject* slot = scene->Find("Canvas/Page/Slot");
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(page->GetComponent<SceneProbe>()->sibling.Get(), scene->Find("Canvas/Messager"));
+    EXPECT_EQ(page->GetComponent<SceneProbe>()->other.Get(), slot->GetComponent<SceneProbe>());
+    EXPECT_EQ(slot->GetComponent<SceneProbe>()->sibling.Get(), scene->Find("Canvas/Messager"));
+    EXPECT_TRUE(loader.ValidateAll(engine).empty()) << "pieces are not scenes of their own";
+}
+
+TEST(SceneLoaderTest, BadIncludesAreNamedWithTheIncludingFileAndPath) {
+    ScratchFolder folder;
+    std::string deep = R"({"objects": [{"include": "scenes/deep/1.json"}]})";
+    WriteFiles(folder,
+               {
+                   {"scenes/Main.json", R"({"objects": [{"name": "Canvas", "children": [
+            {"include": "scenes/main/Missing.json"},
+            {"include": "scenes/main/Loop.json"},
+            {"include": "scenes/main/Faulty.json"},
+            {"include": "scenes/main/Keys.json"},
+            {"include": "scenes/main/Deep.json"},
+            {"include": 7},
+            {"include": "scenes/main/Faulty.json", "name": "extra"}]}]})"},
+                   {"scenes/main/Loop.json",
+                    R"({"objects": [{"name": "L", "children": [{"include": "scenes/main/Loop2.json"}]}]})"},
+                   {"scenes/main/Loop2.json", R"({"objects": [{"include": "scenes/main/Loop.json"}]})"},
+                   {"scenes/main/Faulty.json",
+                    R"({"objects": [{"name": "F", "components": [{"class": "SceneProbe", "count": "x",
+            "sibling": "../Nowhere"}]}]})"},
+                   {"scenes/main/Keys.json", R"({"objects": [], "colour": 1})"},
+                   {"scenes/main/Deep.json", deep.c_str()},
+                   {"scenes/main/Stray.json", R"({"objects": []})"},
+               });
+    for (int i = 1; i <= 10; ++i)
+        WriteFiles(folder,
+                   {{("scenes/deep/" + std::to_string(i) + ".json").c_str(),
+                     (R"({"objects": [{"include": "scenes/deep/)" + std::to_string(i + 1) + R"(.json"}]})")
+                         .c_str()}});
+    Engine engine;
+    SceneLoader loader(folder.Path());
+    std::vector<std::string> problems;
+    EXPECT_EQ(loader.Load(engine, "Main", problems), nullptr);
+    const std::string faulty = "scenes/main/Faulty.json (included from scenes/Main.json): Canvas/F";
+    EXPECT_TRUE(
+        AnyContains(problems, "scenes/main/Missing.json (included from scenes/Main.json)", "cannot read"));
+    EXPECT_TRUE(AnyContains(problems,
+                            "include cycle: scenes/Main.json -> scenes/main/Loop.json -> "
+                            "scenes/main/Loop2.json -> scenes/main/Loop.json"));
+    EXPECT_TRUE(AnyContains(problems, faulty + ": SceneProbe.count", "expected a whole number"));
+    EXPECT_TRUE(AnyContains(problems, faulty + ": SceneProbe.sibling", "'../Nowhere' leads nowhere"));
+    EXPECT_TRUE(AnyContains(problems, "scenes/main/Keys.json (included from scenes/Main.json)",
+                            "unknown key 'colour'"));
+    EXPECT_TRUE(AnyContains(problems, "includes nested more than 8 levels deep"));
+    EXPECT_TRUE(AnyContains(problems, "scenes/Main.json: Canvas: an include entry is"));
+
+    const auto all = loader.ValidateAll(engine);
+    EXPECT_TRUE(AnyContains(all, "scenes/main/Stray.json: a scene piece that no scene includes"));
+    EXPECT_FALSE(AnyContains(all, "scenes/main/Faulty.json: a scene piece that no scene includes"));
+    EXPECT_TRUE(AnyContains(all, faulty + ": SceneProbe.count")) << "--validate checks pieces";
+}
