@@ -15,7 +15,7 @@ bool FieldCodec<PictureRef>::Read(const Json& j, PictureRef& out, const ReadCont
         return true;
     }
     if (!j.is_string()) {
-        ctx.Error("expected a picture path, got " + j.dump());
+        ctx.Error("expected a picture path, got " + JsonText::Excerpt(j));
         return false;
     }
     if (!ctx.assets) return true;

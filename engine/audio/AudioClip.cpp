@@ -25,7 +25,7 @@ bool FieldCodec<AudioClipRef>::Read(const Json& j, AudioClipRef& out, const Read
         return true;
     }
     if (!j.is_string()) {
-        ctx.Error("expected a clip path, got " + j.dump());
+        ctx.Error("expected a clip path, got " + JsonText::Excerpt(j));
         return false;
     }
     if (!ctx.assets) return true;

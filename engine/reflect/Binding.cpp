@@ -103,7 +103,7 @@ bool FieldCodec<Binding>::Read(const Json& j, Binding& out, const ReadContext& c
     if (ctx.mode == ReadContext::Mode::Document) return true;
     if (!j.is_object() || !j.contains("target") || !j.contains("call") || !j["target"].is_string() ||
         !j["call"].is_string()) {
-        ctx.Error("a binding needs \"target\" (object path) and \"call\" (operation name), got " + j.dump());
+        ctx.Error("a binding needs \"target\" (object path) and \"call\" (operation name), got " + JsonText::Excerpt(j));
         return false;
     }
     for (auto it = j.begin(); it != j.end(); ++it)

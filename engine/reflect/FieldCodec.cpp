@@ -9,7 +9,7 @@ bool ReadFloatMembers(const Json& j, float* const* members, const char* const* n
         values[i] = *members[i];
     if (j.is_array()) {
         if (j.size() != static_cast<std::size_t>(count)) {
-            ctx.Error("expected " + std::to_string(count) + " numbers, got " + j.dump());
+            ctx.Error("expected " + std::to_string(count) + " numbers, got " + JsonText::Excerpt(j));
             return false;
         }
         for (int i = 0; i < count; ++i) {
@@ -21,7 +21,7 @@ bool ReadFloatMembers(const Json& j, float* const* members, const char* const* n
             if (it != j.end() && !FieldCodec<float>::Read(*it, values[i], ctx)) return false;
         }
     } else {
-        ctx.Error("expected an object or a list of numbers, got " + j.dump());
+        ctx.Error("expected an object or a list of numbers, got " + JsonText::Excerpt(j));
         return false;
     }
     for (int i = 0; i < count; ++i)
@@ -67,7 +67,7 @@ bool FieldCodec<Color>::Read(const Json& j, Color& out, const ReadContext& ctx) 
             out = Color{byte(1), byte(3), byte(5), s.size() == 9 ? byte(7) : 1.0f};
             return true;
         }
-        ctx.Error("expected a colour like \"#rrggbb\", got " + j.dump());
+        ctx.Error("expected a colour like \"#rrggbb\", got " + JsonText::Excerpt(j));
         return false;
     }
     float* m[] = {&out.r, &out.g, &out.b, &out.a};

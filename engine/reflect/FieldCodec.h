@@ -13,6 +13,7 @@
 #include "engine/core/Vec2.h"
 #include "engine/core/Vec3.h"
 #include "engine/reflect/JsonNumber.h"
+#include "engine/reflect/JsonText.h"
 #include "engine/reflect/ReadContext.h"
 
 namespace engine {
@@ -54,7 +55,7 @@ struct FieldCodec<int> : PlainCopy<int> {
                 return true;
             }
         }
-        ctx.Error("expected a whole number (32-bit), got " + j.dump());
+        ctx.Error("expected a whole number (32-bit), got " + JsonText::Excerpt(j));
         return false;
     }
 };
@@ -64,13 +65,13 @@ struct FieldCodec<float> : PlainCopy<float> {
     static OrderedJson Write(const float& v) { return JsonNumber::FromFloat(v); }
     static bool Read(const Json& j, float& out, const ReadContext& ctx) {
         if (!j.is_number()) {
-            ctx.Error("expected a number, got " + j.dump());
+            ctx.Error("expected a number, got " + JsonText::Excerpt(j));
             return false;
         }
         // A number beyond the 32-bit range would turn into an infinity that no document can hold.
         const double d = j.get<double>();
         if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max())) {
-            ctx.Error("the number " + j.dump() + " is out of range");
+            ctx.Error("the number " + JsonText::Excerpt(j) + " is out of range");
             return false;
         }
         out = static_cast<float>(d);
@@ -83,7 +84,7 @@ struct FieldCodec<bool> : PlainCopy<bool> {
     static OrderedJson Write(const bool& v) { return v; }
     static bool Read(const Json& j, bool& out, const ReadContext& ctx) {
         if (!j.is_boolean()) {
-            ctx.Error("expected true or false, got " + j.dump());
+            ctx.Error("expected true or false, got " + JsonText::Excerpt(j));
             return false;
         }
         out = j.get<bool>();
@@ -96,7 +97,7 @@ struct FieldCodec<std::string> : PlainCopy<std::string> {
     static OrderedJson Write(const std::string& v) { return v; }
     static bool Read(const Json& j, std::string& out, const ReadContext& ctx) {
         if (!j.is_string()) {
-            ctx.Error("expected a text, got " + j.dump());
+            ctx.Error("expected a text, got " + JsonText::Excerpt(j));
             return false;
         }
         out = j.get<std::string>();
@@ -148,7 +149,7 @@ struct FieldCodec<std::vector<V>> {
     }
     static bool Read(const Json& j, std::vector<V>& out, const ReadContext& ctx) {
         if (!j.is_array()) {
-            ctx.Error("expected a list, got " + j.dump());
+            ctx.Error("expected a list, got " + JsonText::Excerpt(j));
             return false;
         }
         std::vector<V> items(j.size());

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/core/SceneObject.h"
+#include "engine/reflect/JsonText.h"
 #include "engine/services/Log.h"
 
 namespace engine {
@@ -15,16 +16,15 @@ OrderedJson JsonObject::ToJson(const ClassInfo& cls, const void* object) {
 }
 
 std::string JsonObject::Write(const ClassInfo& cls, const void* object) {
-    return ToJson(cls, object).dump();
+    return JsonText::Dump(ToJson(cls, object));
 }
 
 bool JsonObject::Overwrite(const ClassInfo& cls, void* object, std::string_view text,
                            std::vector<std::string>& errors) {
     Json doc;
-    try {
-        doc = Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        errors.push_back(std::string("malformed JSON: ") + e.what());
+    std::string error;
+    if (!JsonText::Parse(text, doc, error)) {
+        errors.push_back(error);
         return false;
     }
     if (!doc.is_object()) {
@@ -34,14 +34,20 @@ bool JsonObject::Overwrite(const ClassInfo& cls, void* object, std::string_view 
     // Stage every named field first, store only when all of them read well.
     std::vector<std::function<void()>> stores;
     const std::size_t before = errors.size();
-    for (const auto& f : cls.Fields()) {
-        if (!f->Persisted()) continue;
-        auto it = doc.find(f->Name());
-        if (it == doc.end()) continue;
-        ReadContext ctx;
-        ctx.errors = &errors;
-        ctx.where = "field '" + f->Name() + "'";
-        if (auto store = f->Stage(object, *it, ctx)) stores.push_back(std::move(store));
+    try {
+        for (const auto& f : cls.Fields()) {
+            if (!f->Persisted()) continue;
+            auto it = doc.find(f->Name());
+            if (it == doc.end()) continue;
+            ReadContext ctx;
+            ctx.errors = &errors;
+            ctx.where = "field '" + f->Name() + "'";
+            if (auto store = f->Stage(object, *it, ctx)) stores.push_back(std::move(store));
+        }
+    } catch (const Json::exception& e) {
+        // The codecs check every type before they take a value; should the library still throw, the
+        // document is refused rather than the game ended.
+        errors.push_back(JsonText::Cut(e.what(), 200));
     }
     if (errors.size() != before) return false;
     for (auto& store : stores)

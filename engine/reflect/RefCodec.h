@@ -32,7 +32,7 @@ struct FieldCodec<Ref<T>> {
             return true;
         }
         if (!j.is_string()) {
-            ctx.Error("expected a path to an object, got " + j.dump());
+            ctx.Error("expected a path to an object, got " + JsonText::Excerpt(j));
             return false;
         }
         Ref<T>* slot = &out;

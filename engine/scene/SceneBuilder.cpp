@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/reflect/ClassRegistry.h"
 #include "engine/reflect/FieldCodec.h"
+#include "engine/reflect/JsonText.h"
 
 namespace engine {
 
@@ -45,10 +46,8 @@ bool SceneBuilder::ReadJson(const std::filesystem::path& relativeFile, const std
     }
     std::stringstream text;
     text << in.rdbuf();
-    try {
-        out = json::parse(text.str());
-    } catch (const json::parse_error& e) {
-        Problem(file + ": malformed JSON: " + e.what());
+    if (std::string error; !JsonText::Parse(text.str(), out, error)) {
+        Problem(file + ": " + error);
         return false;
     }
     if (!out.is_object()) {

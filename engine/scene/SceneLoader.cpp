@@ -2,12 +2,24 @@
 
 #include <algorithm>
 
+#include "engine/reflect/JsonText.h"
 #include "engine/scene/SceneBuilder.h"
 #include "engine/services/Log.h"
 
 namespace engine {
 
 namespace {
+// The readers check every type before they take a value; should the library still throw, the file is
+// refused rather than the game ended.
+template <class F>
+void Guarded(std::vector<std::string>& problems, const std::string& file, F&& read) {
+    try {
+        read();
+    } catch (const nlohmann::json::exception& e) {
+        problems.push_back(file + ": " + JsonText::Cut(e.what(), 200));
+    }
+}
+
 bool IsSceneName(const std::string& name) {
     return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
@@ -32,8 +44,11 @@ std::unique_ptr<Scene> SceneLoader::Build(Engine& engine, const std::string& nam
     auto scene = std::make_unique<Scene>(engine, name);
     const std::size_t before = problems.size();
     SceneBuilder builder(engine, *scene, root_, problems);
-    builder.ReadSceneFile(std::filesystem::path("scenes") / (name + ".json"));
-    builder.Finish();
+    const std::filesystem::path file = std::filesystem::path("scenes") / (name + ".json");
+    Guarded(problems, file.generic_string(), [&] {
+        builder.ReadSceneFile(file);
+        builder.Finish();
+    });
     pieces.insert(builder.Pieces().begin(), builder.Pieces().end());
     if (problems.size() != before) return nullptr;
     return scene;
@@ -43,8 +58,10 @@ void SceneLoader::CheckTemplates(Engine& engine, const std::filesystem::path& re
                                  std::vector<std::string>& problems, std::set<std::string>* pieces) const {
     Scene scene(engine, relativeFile.generic_string());
     SceneBuilder builder(engine, scene, root_, problems);
-    builder.ReadTemplateFile(relativeFile);
-    builder.Finish();
+    Guarded(problems, relativeFile.generic_string(), [&] {
+        builder.ReadTemplateFile(relativeFile);
+        builder.Finish();
+    });
     if (pieces) pieces->insert(builder.Pieces().begin(), builder.Pieces().end());
 }
 

@@ -97,7 +97,8 @@ TEST_F(JsonObjectTest, RefusedDocumentsLeaveTheObjectExactlyAsItWas) {
     d.title = "before";
     d.count = 4;
     const std::string before = JsonObject::Write(d);
-    const char* cases[] = {
+    const std::string deep = std::string(50000, '[') + std::string(50000, ']');
+    const std::string cases[] = {
         R"({"count": 5, "title": 7})",  // one wrong type spoils the whole document
         R"({"count": 1.5})",            // not a whole number
         R"({"count": 3000000000})",     // out of 32-bit range
@@ -109,13 +110,54 @@ TEST_F(JsonObjectTest, RefusedDocumentsLeaveTheObjectExactlyAsItWas) {
         R"([1, 2, 3])",    // not an object
         R"("text")",
         "",
+        R"({"weight": 1e400})",  // beyond a double: the library throws out_of_range
+        R"({"count": 5, "at": {"x": -1e400}})",
+        R"({"title": )" + deep + "}",                 // deeper than any document we write
+        R"({"count": )" + deep.substr(0, 300) + "}",  // nested and wrong: shown as a short excerpt
+        R"({"title": ")" + std::string(100000, 'x') + "\x01\"}",  // malformed after a long text
+        R"({"count": 5, "count": 6})",                            // the same field twice
     };
-    for (const char* text : cases) {
+    for (const std::string& text : cases) {
+        const std::string shown = text.substr(0, 60);
         Log::Capture log;
-        EXPECT_FALSE(JsonObject::Overwrite(d, text)) << text;
-        EXPECT_FALSE(log.Lines().empty()) << "a diagnostic for " << text;
-        EXPECT_EQ(JsonObject::Write(d), before) << text;
+        EXPECT_FALSE(JsonObject::Overwrite(d, text)) << shown;
+        EXPECT_FALSE(log.Lines().empty()) << "a diagnostic for " << shown;
+        for (const auto& line : log.Lines())
+            EXPECT_LT(line.size(), 400u)
+                << "the refused value is shown as an excerpt: " << line.substr(0, 200);
+        EXPECT_EQ(JsonObject::Write(d), before) << shown;
     }
+}
+
+TEST_F(JsonObjectTest, RefusalsSayWhatAndWhere) {
+    const std::pair<std::string, const char*> cases[] = {
+        {R"({"weight": 1e400})", "at /weight: the number 1e400 is out of range"},
+        {R"({"at": {"x": -1e400}})", "at /at/x: the number -1e400 is out of range"},
+        {R"({"count": 1, "count": 2})", "at /: the key 'count' appears twice"},
+        {R"({"at": {"x": 1, "x": 2}})", "at /at: the key 'x' appears twice"},
+        {R"({"title": [1, 2, )" + std::string(300, '[') + std::string(300, ']') + "]}",
+         "at /title/2/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0…: values "
+         "nested "
+         "more than 256 levels deep"},
+        {R"({"count": )" + std::string(50, '[') + std::string(50, ']') + "}",
+         "expected a whole number (32-bit), got [[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[…"},
+    };
+    for (const auto& [text, message] : cases) {
+        std::vector<std::string> errors;
+        EXPECT_FALSE(JsonObject::Overwrite(ClassInfo::Of<Derived>(), &d, text, errors));
+        ASSERT_EQ(errors.size(), 1u) << text;
+        EXPECT_NE(errors[0].find(message), std::string::npos) << errors[0];
+    }
+}
+
+TEST_F(JsonObjectTest, BrokenUtf8InATextIsWrittenAsReplacementCharacters) {
+    d.title = std::string("Шлем").substr(0, 3);  // "Ш" and half of "л"
+    std::string text;
+    ASSERT_NO_THROW(text = JsonObject::Write(d));
+    EXPECT_NE(text.find("\"title\":\"Ш\uFFFD\""), std::string::npos) << text;
+    Derived& fresh = engine.GetScene().CreateObject("fresh").AddComponent<Derived>();
+    ASSERT_TRUE(JsonObject::Overwrite(fresh, text));
+    EXPECT_EQ(fresh.title, "Ш\uFFFD");
 }
 
 TEST(JsonNumberTest, FloatsAreWrittenInTheirShortestForm) {

@@ -128,7 +128,7 @@ TEST(SceneLoaderTest, TreesNestedTooDeepAreRefusedNotRecursedInto) {
     ScratchFolder folder;
     std::filesystem::create_directories(folder / "scenes");
     std::string objects = R"({"name": "leaf"})";
-    for (int i = 0; i < 200; ++i)
+    for (int i = 0; i < 100; ++i)  // deeper than any screen, within what the JSON reader takes
         objects = R"({"name": "n", "children": [)" + objects + "]}";
     std::ofstream(folder / "scenes/Deep.json") << R"({"objects": [)" << objects << "]}";
     Engine engine;
@@ -231,4 +231,34 @@ TEST(SceneLoaderTest, BadIncludesAreNamedWithTheIncludingFileAndPath) {
     EXPECT_TRUE(AnyContains(all, "scenes/main/Stray.json: a scene piece that no scene includes"));
     EXPECT_FALSE(AnyContains(all, "scenes/main/Faulty.json: a scene piece that no scene includes"));
     EXPECT_TRUE(AnyContains(all, faulty + ": SceneProbe.count")) << "--validate checks pieces";
+}
+
+TEST(SceneLoaderTest, HostileValuesAndRepeatedKeysAreShortProblemsNotCrashes) {
+    const std::string deep = std::string(50000, '[') + std::string(50000, ']');
+    const std::pair<std::string, const char*> cases[] = {
+        {R"({"objects": [{"name": "A", "components": [{"class": "SceneProbe", "count": 1e400}]}]})",
+         "at /objects/0/components/0/count: the number 1e400 is out of range"},
+        {R"({"objects": [{"name": "A", "position": [-1e400, 0, 0]}]})", "the number -1e400 is out of range"},
+        {R"({"objects": [{"name": "A", "components": [{"class": "SceneProbe", "title": )" + deep + "}]}]}",
+         "values nested more than 256 levels deep"},
+        {R"({"objects": [{"name": "A", "components": [{"class": "SceneProbe", "count": )" +
+             std::string(50, '[') + std::string(50, ']') + "}]}]}",
+         "expected a whole number (32-bit), got [[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[…"},
+        {R"({"objects": [{"name": "A"}], "objects": []})", "at /: the key 'objects' appears twice"},
+        {R"({"objects": [{"name": "A", "name": "B"}]})", "at /objects/0: the key 'name' appears twice"},
+        {R"({"objects": [{"name": "A", "components": [{"class": "SceneProbe", "count": 1, "count": 2}]}]})",
+         "at /objects/0/components/0: the key 'count' appears twice"},
+    };
+    for (const auto& [text, message] : cases) {
+        ScratchFolder folder;
+        std::filesystem::create_directories(folder / "scenes");
+        std::ofstream(folder / "scenes/Hostile.json") << text;
+        Engine engine;
+        SceneLoader loader(folder.Path());
+        std::vector<std::string> problems;
+        EXPECT_EQ(loader.Load(engine, "Hostile", problems), nullptr) << message;
+        EXPECT_TRUE(AnyContains(problems, "scenes/Hostile.json: ", message)) << message;
+        for (const auto& p : problems)
+            EXPECT_LT(p.size(), 300u) << p.substr(0, 300);
+    }
 }
