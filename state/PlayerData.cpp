@@ -3,7 +3,59 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/reflect/ClassRegistry.h"
+#include "engine/reflect/JsonObject.h"
+#include "engine/services/Analytics.h"
+#include "engine/services/Log.h"
+#include "inventory/Inventory.h"
+#include "items/Backpack.h"
+#include "items/Body.h"
+#include "items/Head.h"
+#include "items/WeaponOne.h"
+#include "items/WeaponTwo.h"
 #include "sound/SoundManager.h"
+#include "state/EquipmentChange.h"
+#include "state/SaveAside.h"
+#include "windows/Messager.h"
+
+namespace {
+const engine::ClassRegistrar<PlayerData> registrar("PlayerData");
+
+// The worn places in the order the saved game lists them, with the key each goes under after the
+// hero's name.
+template <class Visit>
+void ForEachWorn(PlayerData::Data& data, Visit visit) {
+    visit("WeaponOne", data.weaponOne.Get());
+    visit("WeaponTwo", data.weaponTwo.Get());
+    visit("Head", data.head.Get());
+    visit("Body", data.body.Get());
+    visit("Backpack", data.backpack.Get());
+}
+
+template <class Kind>
+engine::Ref<Kind> FreshCopy(const engine::Ref<Kind>& start, const char* place) {
+    if (!start) {
+        engine::Log::Write(std::string("PlayerData: no starting item for the place ") + place +
+                           ", it stays empty");
+        return {};
+    }
+    return &engine::Engine::Current().CopyComponent(*start);
+}
+
+template <class Kind>
+void PutOn(engine::Ref<Kind>& place, Kind& newItem, int capacity, EquipmentChange::Destroys destroys) {
+    if (ItemMain* worn = EquipmentChange::PutOn(place.Get(), newItem, capacity, destroys))
+        place = static_cast<Kind*>(worn);
+}
+
+int WornCapacity() {
+    const auto& backpack = PlayerData::data.backpack;
+    return backpack ? backpack->slotsCount : 0;
+}
+}  // namespace
 
 PlayerData::Data PlayerData::data;
 
@@ -43,6 +95,111 @@ std::string PlayerData::Data::ReturnTime() const {
 }
 
 void PlayerData::Data::ReloadWeapon1(int) {}
+
+void PlayerData::Data::ChangeEquipment(Head& newHead) {
+    PutOn(head, newHead, WornCapacity(), EquipmentChange::Destroys::ItemOnly);
+}
+
+void PlayerData::Data::ChangeEquipment(Body& newBody) {
+    PutOn(body, newBody, WornCapacity(), EquipmentChange::Destroys::ItemOnly);
+}
+
+void PlayerData::Data::ChangeEquipment(Backpack& newBackpack) {
+    // The bag's size changes with the backpack: the item taken off needs room in the new one.
+    PutOn(backpack, newBackpack, newBackpack.slotsCount, EquipmentChange::Destroys::ItemOnly);
+}
+
+void PlayerData::Data::ChangeEquipment(WeaponOne& newWeaponOne) {
+    PutOn(weaponOne, newWeaponOne, WornCapacity(), EquipmentChange::Destroys::WholeObject);
+}
+
+void PlayerData::Data::ChangeEquipment(WeaponTwo& newWeaponTwo) {
+    PutOn(weaponTwo, newWeaponTwo, WornCapacity(), EquipmentChange::Destroys::ItemOnly);
+}
+
+void PlayerData::Save() {
+    engine::PreferenceStore& prefs = engine::Engine::Current().Prefs();
+    prefs.SetString(kRecordKey, engine::JsonObject::Write(data));
+    ForEachWorn(data, [&prefs](const char* place, ItemMain* worn) {
+        const std::string key = std::string(kRecordKey) + place;
+        if (worn)
+            prefs.SetString(key, engine::JsonObject::Write(static_cast<const engine::Component&>(*worn)));
+        else
+            engine::Log::Write("PlayerData: nothing worn as " + std::string(place) + ", \"" + key +
+                               "\" is left as it was");
+    });
+}
+
+void PlayerData::SaveAll() {
+    if (data.inventory) data.inventory->SaveInventorySlots();
+    Save();
+    GetEngine().Prefs().WriteOut();
+}
+
+void PlayerData::LoadAll() {
+    engine::PreferenceStore& prefs = GetEngine().Prefs();
+    const std::string& n = Owner().Name();
+    SaveAside::Restore(prefs, n, [](const std::string& text, std::vector<std::string>& errors) {
+        return engine::JsonObject::Overwrite(engine::ClassInfo::Of<Data>(), &data, text, errors);
+    });
+    // A worn item without its key stays the copy of its starting template.
+    ForEachWorn(data, [&](const char* place, ItemMain* worn) {
+        if (!worn) return;
+        SaveAside::Restore(prefs, n + place,
+                           [worn](const std::string& text, std::vector<std::string>& errors) {
+                               return engine::JsonObject::Overwrite(
+                                   worn->Class(), worn->Class().ObjectOf(*worn), text, errors);
+                           });
+    });
+    data.HealthControl(0);
+    if (data.inventory) data.inventory->LoadInventorySlots();
+}
+
+void PlayerData::OnCreate() {
+    data.inventory = inventory;
+    data.messager = messager;
+    data.weaponOne = FreshCopy(startWeaponOne, "WeaponOne");
+    data.weaponTwo = FreshCopy(startWeaponTwo, "WeaponTwo");
+    data.head = FreshCopy(startHead, "Head");
+    data.body = FreshCopy(startBody, "Body");
+    data.backpack = FreshCopy(startBackpack, "Backpack");
+    if (GetEngine().Prefs().HasKey(Owner().Name())) LoadAll();
+}
+
+void PlayerData::OnEnable() {
+    StartTask(AutoSave());
+}
+
+void PlayerData::OnStart() {
+    engine::Analytics::Shared().LogEvent(data.player_name);
+}
+
+void PlayerData::OnQuit() {
+    // The last save holds every item taken off, even one still on its way into the bag.
+    if (data.inventory) data.inventory->FinishWaitingAdds();
+    SaveAll();
+}
+
+engine::FrameTask PlayerData::AutoSave() {
+    co_await engine::WaitSeconds(1.0f);
+    // An item taken off is in neither place until its add-item task lands it.
+    while (data.inventory && data.inventory->AddsWaiting())
+        co_await engine::NextFrame();
+    SaveAll();
+    StartTask(AutoSave());
+}
+
+void PlayerData::Describe(engine::ClassDescription<PlayerData>& d) {
+    d.Field("messager", &PlayerData::messager);
+    d.Field("inventory", &PlayerData::inventory);
+    d.Field("startHead", &PlayerData::startHead);
+    d.Field("startBody", &PlayerData::startBody);
+    d.Field("startBackpack", &PlayerData::startBackpack);
+    d.Field("startWeaponOne", &PlayerData::startWeaponOne);
+    d.Field("startWeaponTwo", &PlayerData::startWeaponTwo);
+    d.Operation("SaveAll", &PlayerData::SaveAll);
+    d.Operation("LoadAll", &PlayerData::LoadAll);
+}
 
 void PlayerData::Data::Describe(engine::ClassDescription<Data>& d) {
     d.Field("health", &Data::health);

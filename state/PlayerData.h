@@ -1,10 +1,12 @@
 #pragma once
 // The hero. `PlayerData::data` is the one player record of the process: made with the defaults below
 // before any scene exists, never replaced, only overwritten in place (a restored game, a new scene's
-// links and worn items).
+// links and worn items). The component on the hero's scene object links the record to the scene, puts
+// on the starting equipment, restores the saved game and saves it every second and at quit.
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/FrameTask.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vec3.h"
 #include "engine/reflect/ClassDescription.h"
@@ -76,9 +78,44 @@ public:
         std::string ReturnTime() const;
         // Does nothing: each weapon reloads itself.
         void ReloadWeapon1(int a);
+        // Puts the item on; the item worn before goes into the bag 0.03 s later. Refused with the
+        // inventory-full notice when the bag would have no free slot left for it.
+        void ChangeEquipment(Head& newHead);
+        void ChangeEquipment(Body& newBody);
+        void ChangeEquipment(Backpack& newBackpack);
+        // Unlike the other places, the first weapon's change takes the items' whole scene objects.
+        void ChangeEquipment(WeaponOne& newWeaponOne);
+        void ChangeEquipment(WeaponTwo& newWeaponTwo);
 
         static void Describe(engine::ClassDescription<Data>& d);
     };
 
+    // The saved game's fixed keys; the slots save under their own names.
+    static constexpr const char* kRecordKey = "Hero";
+
+    engine::Ref<Messager> messager;
+    engine::Ref<Inventory> inventory;
+    engine::Ref<Head> startHead;
+    engine::Ref<Body> startBody;
+    engine::Ref<Backpack> startBackpack;
+    engine::Ref<WeaponOne> startWeaponOne;
+    engine::Ref<WeaponTwo> startWeaponTwo;
     static Data data;
+
+    // Writes the record and the five worn items under the six fixed keys.
+    static void Save();
+    // Every slot, then Save(); committed at once, all of it or none.
+    void SaveAll();
+    // The record, the worn items and every slot, from keys built from this object's name.
+    void LoadAll();
+
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnStart() override;
+    void OnQuit() override;
+
+    static void Describe(engine::ClassDescription<PlayerData>& d);
+
+private:
+    engine::FrameTask AutoSave();
 };

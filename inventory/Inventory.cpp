@@ -1,0 +1,241 @@
+#include "inventory/Inventory.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/reflect/ClassRegistry.h"
+#include "engine/services/Log.h"
+#include "inventory/InventorySlot.h"
+#include "items/Backpack.h"
+#include "items/Body.h"
+#include "items/Head.h"
+#include "items/ItemMain.h"
+#include "items/WeaponOne.h"
+#include "items/WeaponTwo.h"
+#include "state/PlayerData.h"
+#include "windows/Messager.h"
+
+namespace {
+const engine::ClassRegistrar<Inventory> registrar("Inventory");
+
+bool Holds(const engine::Ref<InventorySlot>& slot) {
+    return slot && slot->item;
+}
+
+// The worn backpack's slot count, never past the end of the list.
+int Capacity(std::size_t slots) {
+    const auto& backpack = PlayerData::data.backpack;
+    const int count = backpack ? backpack->slotsCount : 0;
+    return std::clamp(count, 0, static_cast<int>(slots));
+}
+
+void AddWorn(double& sum, const ItemMain* worn) {
+    if (worn) sum += worn->weight;
+}
+}  // namespace
+
+int Inventory::weight = 0;
+
+int Inventory::FindEmptySlot() const {
+    const int capacity = Capacity(inventory.size());
+    for (int i = 0; i < capacity; ++i)
+        if (inventory[i] && !inventory[i]->item) return i;
+    return -1;
+}
+
+int Inventory::FindEmptySlotForStack(const std::string& itemName) const {
+    for (std::size_t i = 0; i < inventory.size(); ++i) {
+        if (!Holds(inventory[i])) continue;
+        const ItemMain& held = *inventory[i]->item;
+        if (held.nameRus == itemName && held.stack < held.maxStack) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void Inventory::AddItem(ItemMain& item) {
+    const int free = FindEmptySlot();
+    // A non-stacking item needs a free slot even when a stack of its name has room.
+    const int stack = item.maxStack == 1 ? -1 : FindEmptySlotForStack(item.nameRus);
+    const int target = stack != -1 ? stack : free;
+    if (target == -1) {
+        if (messager)
+            messager->SendStandartMessage("Инвентарь полон", "В моем рюкзаке не хватает места.");
+        else
+            engine::Log::Write(DisplayText() + ": the bag is full and there is no window factory to say so");
+        return;
+    }
+    inventory[target]->PutItem(item);
+    CalculateInventoryWeight();
+}
+
+void Inventory::AddItemAfterUpdate(ItemMain& item) {
+    StartAddItemTask(item);
+}
+
+void Inventory::StartAddItemTask(ItemMain& item) {
+    const int id = nextWaitingId_++;
+    waiting_.push_back({id, engine::Ref<ItemMain>(item)});
+    StartTask(AddItemTask(id));
+}
+
+engine::FrameTask Inventory::AddItemTask(int id) {
+    co_await engine::WaitSeconds(kAddItemDelay);
+    Land(id);
+}
+
+void Inventory::Land(int id) {
+    const auto it =
+        std::find_if(waiting_.begin(), waiting_.end(), [id](const Waiting& w) { return w.id == id; });
+    if (it == waiting_.end()) return;  // landed already, on the way out of the game
+    const engine::Ref<ItemMain> item = it->item;
+    waiting_.erase(it);
+    if (!item) {
+        engine::Log::Write(DisplayText() +
+                           ": an item on its way into the bag was destroyed before it landed");
+        return;
+    }
+    const int free = FindEmptySlot();
+    if (free == -1) {
+        ShowNoRoomNotice();
+        return;
+    }
+    inventory[free]->item = &GetEngine().CopyComponent(*item);
+    CalculateInventoryWeight();
+}
+
+void Inventory::FinishWaitingAdds() {
+    while (!waiting_.empty())
+        Land(waiting_.front().id);
+}
+
+bool Inventory::RoomForTakenOff(const ItemMain& leaving, int capacity) const {
+    const int end = std::clamp(capacity, 0, static_cast<int>(inventory.size()));
+    int free = 0;
+    for (int i = 0; i < end; ++i)
+        if (inventory[i] && (!inventory[i]->item || inventory[i]->item.Get() == &leaving)) ++free;
+    return free > static_cast<int>(waiting_.size());
+}
+
+void Inventory::ShowNoRoomNotice() {
+    const PlayerData::Data& data = PlayerData::data;
+    if (!data.messager) {
+        engine::Log::Write("Inventory: the bag is full and there is no window factory to say so");
+        return;
+    }
+    if (data.language == "RUS")
+        data.messager->SendStandartMessage(
+            "Инвентарь полон",
+            "В моем рюкзаке не хватает  свободного места для новых предметов. Необходимо избавиться от "
+            "лишних предметов и двигаться дальше!");
+    else
+        data.messager->SendStandartMessage("Inventory full!",
+                                           "There is not enough space in my backpack for new items. You need "
+                                           "to get rid of unnecessary items and move on!");
+}
+
+InventorySlot* Inventory::FirstNamed(const std::string& n) const {
+    for (const auto& slot : inventory)
+        if (Holds(slot) && slot->item->nameRus == n) return slot.Get();
+    return nullptr;
+}
+
+bool Inventory::DeleteItem(const std::string& n) {
+    InventorySlot* slot = FirstNamed(n);
+    if (!slot) return false;
+    engine::Log::Write("Удал. " + slot->item->nameRus);
+    GetEngine().Destroy(*slot->item);
+    CalculateInventoryWeight();
+    return true;
+}
+
+template <class Weapon>
+bool Inventory::DrawAmmo(const engine::Ref<Weapon>& weapon, const std::string& n, int a) {
+    InventorySlot* slot = FirstNamed(n);
+    if (!slot) return false;
+    if (!weapon) {
+        engine::Log::Write(DisplayText() + ": no weapon worn to load " + n + " into");
+        return false;
+    }
+    ItemMain& ammo = *slot->item;
+    engine::Log::Write("- " + std::to_string(a) + " патрон " + ammo.nameRus);
+    if (ammo.stack <= a) {
+        weapon->ammo_num += ammo.stack;
+        GetEngine().Destroy(ammo);
+    } else {
+        ammo.stack -= a;
+        weapon->ammo_num += a;
+    }
+    CalculateInventoryWeight();
+    return true;
+}
+
+bool Inventory::DeleteAmmoOne(const std::string& n, int a) {
+    return DrawAmmo(PlayerData::data.weaponOne, n, a);
+}
+
+bool Inventory::DeleteAmmoTwo(const std::string& n, int a) {
+    return DrawAmmo(PlayerData::data.weaponTwo, n, a);
+}
+
+bool Inventory::FindItem(const std::string& n) {
+    if (!FirstNamed(n)) return false;
+    CalculateInventoryWeight();
+    return true;
+}
+
+void Inventory::CalculateInventoryWeight() {
+    double sum = 0;
+    for (const auto& slot : inventory)
+        if (Holds(slot)) sum += static_cast<double>(slot->item->weight) * slot->item->stack;
+    const PlayerData::Data& data = PlayerData::data;
+    AddWorn(sum, data.weaponOne.Get());
+    AddWorn(sum, data.weaponTwo.Get());
+    AddWorn(sum, data.head.Get());
+    AddWorn(sum, data.body.Get());
+    AddWorn(sum, data.backpack.Get());
+    const auto total = static_cast<float>(sum);
+    // Through float like the record, so 10.7 gives 10 and never 10.69999 rounding down to 9 or up to 11.
+    weight = static_cast<int>(std::clamp(std::trunc(total), -2e9f, 2e9f));
+    PlayerData::data.weight = total;
+}
+
+void Inventory::SaveInventorySlots() {
+    for (const auto& slot : inventory) {
+        if (!slot) continue;
+        slot->Save();
+        CalculateInventoryWeight();
+    }
+}
+
+void Inventory::LoadInventorySlots() {
+    for (const auto& slot : inventory)
+        if (slot) slot->Load();
+}
+
+void Inventory::DeleteAllInventory() {
+    for (const auto& slot : inventory)
+        if (slot) slot->item.Reset();
+}
+
+void Inventory::FindSlot() {
+    FindEmptySlot();
+}
+
+void Inventory::SlotsUpload() {}
+
+void Inventory::OnEnable() {
+    CalculateInventoryWeight();
+}
+
+void Inventory::Describe(engine::ClassDescription<Inventory>& d) {
+    d.Field("inventory", &Inventory::inventory);
+    d.Field("messager", &Inventory::messager);
+    d.Operation("FindSlot", &Inventory::FindSlot);
+    d.Operation("SlotsUpload", &Inventory::SlotsUpload);
+    d.Operation("DeleteAllInventory", &Inventory::DeleteAllInventory);
+    d.Operation("CalculateInventoryWeight", &Inventory::CalculateInventoryWeight);
+    d.Operation("SaveInventorySlots", &Inventory::SaveInventorySlots);
+    d.Operation("LoadInventorySlots", &Inventory::LoadInventorySlots);
+}

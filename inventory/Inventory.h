@@ -1,0 +1,74 @@
+#pragma once
+// The hero's bag: an ordered list of slots with the searches, adding, deleting, ammunition draws and
+// weight the rest of the game uses. Only the first `slotsCount` slots of the worn backpack take new
+// items; everything else goes over the whole list.
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/FrameTask.h"
+#include "engine/core/Ref.h"
+#include "engine/reflect/ClassDescription.h"
+
+class InventorySlot;
+class ItemMain;
+class Messager;
+
+class Inventory : public engine::Component {
+public:
+    static constexpr float kAddItemDelay = 0.03f;
+
+    std::vector<engine::Ref<InventorySlot>> inventory;
+    engine::Ref<Messager> messager;
+    static int weight;  // the carried weight truncated toward zero
+
+    // Index of the first free slot within the worn backpack's capacity, or -1.
+    int FindEmptySlot() const;
+    // Index of the first slot holding `itemName` with room in its stack, anywhere in the list, or -1.
+    int FindEmptySlotForStack(const std::string& itemName) const;
+    // A copy of `item` into a stack with room or a free slot, or the inventory-full notice.
+    void AddItem(ItemMain& item);
+    // A copy of `item` into a free slot, 0.03 s from now; it never stacks.
+    void AddItemAfterUpdate(ItemMain& item);
+    void StartAddItemTask(ItemMain& item);
+    bool DeleteItem(const std::string& n);
+    // Up to `a` cartridges of the first stack named `n` into the worn first or second weapon.
+    bool DeleteAmmoOne(const std::string& n, int a);
+    bool DeleteAmmoTwo(const std::string& n, int a);
+    bool FindItem(const std::string& n);
+    void CalculateInventoryWeight();
+    void SaveInventorySlots();
+    void LoadInventorySlots();
+    // Forgets every slot's item; destroys nothing and leaves the saved entries.
+    void DeleteAllInventory();
+    void FindSlot();
+    void SlotsUpload();
+
+    // Free slots within `capacity` once `leaving` has gone, enough for every item on its way in plus one.
+    bool RoomForTakenOff(const ItemMain& leaving, int capacity) const;
+    // Items handed to add-item tasks that have not landed yet: a save must not run while there are any.
+    bool AddsWaiting() const { return !waiting_.empty(); }
+    // Lands every waiting item now (the application quits).
+    void FinishWaitingAdds();
+    // The add-item task's inventory-full notice, in the player's language.
+    static void ShowNoRoomNotice();
+
+    void OnEnable() override;
+
+    static void Describe(engine::ClassDescription<Inventory>& d);
+
+private:
+    struct Waiting {
+        int id;
+        engine::Ref<ItemMain> item;
+    };
+
+    engine::FrameTask AddItemTask(int id);
+    void Land(int id);
+    template <class Weapon>
+    bool DrawAmmo(const engine::Ref<Weapon>& weapon, const std::string& n, int a);
+    InventorySlot* FirstNamed(const std::string& n) const;
+
+    std::vector<Waiting> waiting_;
+    int nextWaitingId_ = 0;
+};

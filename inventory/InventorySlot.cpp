@@ -1,0 +1,173 @@
+#include "inventory/InventorySlot.h"
+
+#include <array>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/physics2d/Physics2D.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/reflect/ClassRegistry.h"
+#include "engine/reflect/JsonObject.h"
+#include "engine/services/Log.h"
+#include "engine/ui/Camera.h"
+#include "items/ItemMain.h"
+#include "state/PlayerData.h"
+#include "state/SaveAside.h"
+
+namespace {
+const engine::ClassRegistrar<InventorySlot> registrar("InventorySlot");
+
+// The kinds a saved item may name; nothing else is ever made from a saved text.
+constexpr std::array<std::string_view, 8> kKinds = {"WeaponOne", "WeaponTwo", "Consumables", "Head",
+                                                    "Body",      "Backpack",  "Stuff",       "Ammo"};
+
+const engine::ClassInfo* KindNamed(const std::string& types) {
+    for (std::string_view kind : kKinds)
+        if (types == kind) return engine::ClassRegistry::Instance().Find(kind);
+    return nullptr;
+}
+}  // namespace
+
+void InventorySlot::OnStart() {
+    const auto& children = Owner().Children();
+    if (!children.empty()) img = children.front()->GetComponent<engine::Image>();
+    if (!img) engine::Log::Write(DisplayText() + ": the first child has no image, the slot shows nothing");
+}
+
+void InventorySlot::OnPhysicsStep() {
+    if (dragAndDrop) {
+        if (img) img->Owner().SetWorldPosition(Owner().WorldPosition());
+        DragAndDrop();
+    }
+    if (!item) {
+        ShowFree();
+        return;
+    }
+    if (img) img->picture = item->sprite;
+    if (stackT) {
+        stackT->SetText(std::to_string(item->stack));
+        stackT->SetVisible(item->maxStack > 1);
+    }
+}
+
+void InventorySlot::ShowFree() {
+    if (img) img->picture = uiMask;
+    if (stackT) {
+        stackT->SetText("0");
+        stackT->SetVisible(false);
+    }
+}
+
+void InventorySlot::DragAndDrop() {
+    if (!item) {
+        // A target chosen for an item that has gone must not receive the next item this slot gets.
+        secondSlot.Reset();
+        return;
+    }
+    if (touch) {
+        engine::Engine& engine = GetEngine();
+        const engine::Camera* camera = engine::Camera::Main(engine);
+        if (!camera) return;
+        const engine::Vec3 world = camera->ScreenToWorld(engine.Pointer().Position());
+        if (img) img->Owner().SetWorldPosition({world.x, world.y, 0});
+        const engine::SceneObject* hit = engine::Physics2D::PointTest(engine, world);
+        if (!hit) return;
+        auto* other = hit->GetComponent<InventorySlot>();
+        if (other && hit->Name() != Owner().Name() && other->dragAndDrop) secondSlot = other;
+        if (hit->Tag() == "Dealer") engine::Log::Write("Dealer");
+        return;
+    }
+    if (secondSlot) Drop();
+}
+
+void InventorySlot::Drop() {
+    InventorySlot& target = *secondSlot;
+    if (target.item) {
+        // Two stacks of one article swap too; they are never merged.
+        std::swap(item, target.item);
+    } else {
+        target.PutItem(*item);
+        DeleteItem();
+    }
+    secondSlot.Reset();
+    if (img) img->Owner().SetWorldPosition(Owner().WorldPosition());
+}
+
+void InventorySlot::PutItem(ItemMain& item_) {
+    if (!item) {
+        item = &GetEngine().CopyComponent(item_);
+        if (img) img->picture = item_.sprite;
+        return;
+    }
+    if (item->stack >= item->maxStack) return;
+    item->stack += item_.stack;
+    if (stackT) stackT->SetText(std::to_string(item->stack));
+}
+
+void InventorySlot::OpenThisSlot() {
+    if (!item) return;
+    if (PlayerData::data.trading)
+        item->FillTradeMessage(false);
+    else
+        item->FillMainMessage();
+}
+
+void InventorySlot::DeleteItem() {
+    if (!item) return;
+    GetEngine().Destroy(item->Owner());
+    GetEngine().Prefs().DeleteKey(Owner().Name());
+    ShowFree();
+}
+
+void InventorySlot::Save() {
+    engine::PreferenceStore& prefs = GetEngine().Prefs();
+    const std::string& key = Owner().Name();
+    if (item)
+        prefs.SetString(key, engine::JsonObject::Write(static_cast<const engine::Component&>(*item)));
+    else
+        prefs.DeleteKey(key);
+}
+
+void InventorySlot::Load() {
+    engine::Engine& engine = GetEngine();
+    SaveAside::Restore(
+        engine.Prefs(), Owner().Name(), [&](const std::string& text, std::vector<std::string>& errors) {
+            // The base fields first: they say which kind the saved item is.
+            ItemMain plain;
+            if (!engine::JsonObject::Overwrite(engine::ClassInfo::Of<ItemMain>(), &plain, text, errors))
+                return false;
+            const engine::ClassInfo* kind = KindNamed(plain.types);
+            if (!kind) {
+                errors.push_back("no item kind is called \"" + plain.types + "\"");
+                return false;
+            }
+            engine::SceneObject& object = engine.GetScene().CreateObject(plain.types);
+            engine::Component& restored = object.AddComponent(*kind);
+            if (!engine::JsonObject::Overwrite(*kind, kind->ObjectOf(restored), text, errors)) {
+                engine.Destroy(object);
+                return false;
+            }
+            item = dynamic_cast<ItemMain*>(&restored);
+            return true;
+        });
+}
+
+void InventorySlot::Describe(engine::ClassDescription<InventorySlot>& d) {
+    d.RequireUniqueObjectNames();
+    d.Field("type", &InventorySlot::type);
+    d.Field("item", &InventorySlot::item);
+    d.Field("uiMask", &InventorySlot::uiMask);
+    d.Field("stackT", &InventorySlot::stackT);
+    d.Field("dragAndDrop", &InventorySlot::dragAndDrop);
+    d.Field("touch", &InventorySlot::touch);
+    d.Field("secondSlot", &InventorySlot::secondSlot);
+    d.Operation("touchMethod", &InventorySlot::touchMethod);
+    d.Operation("OpenThisSlot", &InventorySlot::OpenThisSlot);
+    d.Operation("DeleteItem", &InventorySlot::DeleteItem);
+    d.Operation("Save", &InventorySlot::Save);
+    d.Operation("Load", &InventorySlot::Load);
+    d.Operation("DragAndDrop", &InventorySlot::DragAndDrop);
+}

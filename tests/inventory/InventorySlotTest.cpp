@@ -1,0 +1,217 @@
+// One slot: what it shows, drag and drop through the pointer and the point test, opening, and its
+// saved entry.
+#include <gtest/gtest.h>
+
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/reflect/ClassRegistry.h"
+#include "engine/reflect/JsonObject.h"
+#include "engine/ui/Image.h"
+#include "inventory/InventorySlot.h"
+#include "items/Ammo.h"
+#include "items/Consumables.h"
+#include "state/PlayerData.h"
+#include "tests/inventory/BagFixture.h"
+
+using namespace engine;
+
+namespace {
+
+// An item that says which window it was asked for.
+class ProbeItem : public ItemMain {
+public:
+    void FillMainMessage() override { Log::Write("main window " + nameRus); }
+    void FillTradeMessage(bool buy) override { Log::Write((buy ? "buy window " : "sell window ") + nameRus); }
+    static void Describe(ClassDescription<ProbeItem>& d) { d.Inherit<ItemMain>(); }
+};
+const ClassRegistrar<ProbeItem> registrar("ProbeItem");
+
+class InventorySlotTest : public BagFixture {
+protected:
+    void SetUp() override {
+        BagFixture::SetUp();
+        mask = std::make_shared<Picture>(Picture{"Image/UI/mask", {}});
+        for (InventorySlot* s : slots)
+            s->uiMask = mask;
+    }
+
+    const Image& Icon(int i) { return *Slot(i).Owner().Children().front()->GetComponent<Image>(); }
+    Vec3 IconAt(int i) { return Slot(i).Owner().Children().front()->WorldPosition(); }
+    const Label& StackLabel(int i) { return *Slot(i).stackT; }
+
+    // Press on `from`, move over each point in turn, release at the last one.
+    void Drag(int from, std::initializer_list<Vec2> path) {
+        backend.PointerDown(At(from));
+        Slot(from).touchMethod(true);
+        backend.Step();
+        for (Vec2 p : path) {
+            backend.PointerMove(p);
+            backend.Step();
+        }
+        Slot(from).touchMethod(false);
+        backend.Step();
+    }
+
+    PictureRef mask;
+};
+
+}  // namespace
+
+TEST_F(InventorySlotTest, ShowsThePictureAndTheCountOnlyForStackableItems) {
+    ItemMain& medkit = Fill<Consumables>(0, "Аптечка", 1, 20);
+    medkit.sprite = std::make_shared<Picture>(Picture{"Image/Consumables/Аптечка", {}});
+    Fill<ItemMain>(1, "Фонарик");
+    backend.Step();
+    EXPECT_EQ(Icon(0).picture, medkit.sprite);
+    EXPECT_EQ(StackLabel(0).Text(), "1");
+    EXPECT_TRUE(StackLabel(0).Visible());
+    EXPECT_FALSE(StackLabel(1).Visible());
+    EXPECT_EQ(Icon(2).picture, mask);
+    EXPECT_EQ(StackLabel(2).Text(), "0");
+    EXPECT_FALSE(StackLabel(2).Visible());
+
+    engine.Destroy(medkit);
+    backend.Step();
+    EXPECT_EQ(Icon(0).picture, mask) << "an item destroyed elsewhere shows on the next step";
+}
+
+TEST_F(InventorySlotTest, DragOntoAFreeSlotMovesACopyAndForgetsTheSourcesEntry) {
+    Consumables& medkit = Fill<Consumables>(0, "Аптечка", 3, 5, 0.4f);
+    medkit.heal = 30;
+    Slot(0).Save();
+    const Ref<SceneObject> object = &medkit.Owner();
+    const std::string before = JsonObject::Write(static_cast<const Component&>(medkit));
+
+    Drag(0, {At(3), At(4)});
+    ASSERT_NE(ItemIn(4), nullptr);
+    EXPECT_EQ(JsonObject::Write(static_cast<const Component&>(*ItemIn(4))), before);
+    EXPECT_EQ(ItemIn(3), nullptr);
+    EXPECT_EQ(ItemIn(0), nullptr);
+    EXPECT_FALSE(object) << "the source's item goes with its object";
+    EXPECT_FALSE(engine.Prefs().HasKey("Slot1"));
+    EXPECT_EQ(Icon(0).picture, mask);
+    EXPECT_EQ(IconAt(0), Slot(0).Owner().WorldPosition()) << "the picture snaps back";
+}
+
+TEST_F(InventorySlotTest, DragOntoAnOccupiedSlotExchangesEvenStacksOfOneArticle) {
+    Ammo& five = Fill<Ammo>(0, "9x18", 5, 30);
+    Ammo& twenty = Fill<Ammo>(1, "9x18", 20, 30);
+    Drag(0, {At(1)});
+    EXPECT_EQ(ItemIn(0), &twenty);
+    EXPECT_EQ(ItemIn(1), &five);
+}
+
+TEST_F(InventorySlotTest, ThePictureFollowsThePointerAndTheLastSlotPassedTakesTheDrop) {
+    Fill<Consumables>(2, "Аптечка");
+    Slot(6).type = InventorySlot::typeEnum::WeaponOne;
+    backend.PointerDown(At(2));
+    Slot(2).touchMethod(true);
+    backend.Step();
+    backend.PointerMove(At(6));
+    backend.Step();
+    const Vec2 empty{640, 200};
+    backend.PointerMove(empty);
+    backend.Step();
+    EXPECT_FLOAT_EQ(IconAt(2).x, empty.x);
+    EXPECT_FLOAT_EQ(IconAt(2).y, empty.y);
+    EXPECT_EQ(Slot(2).secondSlot.Get(), &Slot(6)) << "the target stays chosen over empty space";
+    Slot(2).touchMethod(false);
+    backend.Step();
+    ASSERT_NE(ItemIn(6), nullptr) << "any item goes into any slot that takes part, whatever its type";
+    EXPECT_EQ(ItemIn(6)->nameRus, "Аптечка");
+    EXPECT_EQ(ItemIn(2), nullptr);
+}
+
+TEST_F(InventorySlotTest, NeitherItselfNorASlotOutOfDragAndDropIsATarget) {
+    ItemMain& lamp = Fill<ItemMain>(0, "Фонарик");
+    Slot(1).dragAndDrop = false;
+    Drag(0, {At(0), At(1), {At(1).x, 300}});
+    EXPECT_EQ(ItemIn(0), &lamp);
+    EXPECT_EQ(ItemIn(1), nullptr);
+    EXPECT_EQ(IconAt(0), Slot(0).Owner().WorldPosition());
+}
+
+TEST_F(InventorySlotTest, ATargetChosenForAnItemThatWentIsNotUsedForTheNextOne) {
+    ItemMain& lamp = Fill<ItemMain>(0, "Фонарик");
+    backend.PointerDown(At(0));
+    Slot(0).touchMethod(true);
+    backend.Step();
+    backend.PointerMove(At(5));
+    backend.Step();
+    engine.Destroy(lamp);  // used up from its window while held
+    Slot(0).touchMethod(false);
+    backend.Step();
+    ItemMain& next = Fill<ItemMain>(0, "Дозиметр");
+    backend.Step();
+    EXPECT_EQ(ItemIn(0), &next);
+    EXPECT_EQ(ItemIn(5), nullptr);
+}
+
+TEST_F(InventorySlotTest, PutItemFillsAFreeSlotOrAStackWithRoomAndLeavesTheGivenItemAlone) {
+    Ammo& given = Make<Ammo>("9x18", 10, 30);
+    Slot(0).PutItem(given);
+    ASSERT_NE(ItemIn(0), nullptr);
+    EXPECT_NE(ItemIn(0), &given);
+    Slot(0).PutItem(given);
+    EXPECT_EQ(ItemIn(0)->stack, 20);
+    EXPECT_EQ(StackLabel(0).Text(), "20");
+    Fill<Ammo>(1, "9x18", 30, 30);
+    Slot(1).PutItem(given);
+    EXPECT_EQ(ItemIn(1)->stack, 30) << "a full stack takes nothing";
+    EXPECT_EQ(given.stack, 10);
+}
+
+TEST_F(InventorySlotTest, OpeningGivesTheSellWindowWhileTradingAndTheItemsWindowOtherwise) {
+    ItemMain& probe = Make<ProbeItem>("Дозиметр");
+    Slot(0).item = &probe;
+    Slot(0).OpenThisSlot();
+    PlayerData::data.trading = true;
+    Slot(0).OpenThisSlot();
+    Slot(1).OpenThisSlot();
+    EXPECT_TRUE(log.Contains("main window Дозиметр"));
+    EXPECT_TRUE(log.Contains("sell window Дозиметр"));
+}
+
+TEST_F(InventorySlotTest, SaveAndLoadRestoreTheKindWithEveryPersistedField) {
+    Ammo& saved = Fill<Ammo>(0, "7.62x54", 12, 40, 0.02f);
+    saved.types = "Ammo";
+    saved.penetration = 3.5f;
+    saved.category = "Бронебойные";
+    Slot(0).Save();
+    const std::string text = engine.Prefs().GetString("Slot1");
+    EXPECT_NE(text.find("\"penetration\":3.5"), std::string::npos) << text;
+
+    Slot(0).item.Reset();
+    Slot(0).Load();
+    auto* restored = dynamic_cast<Ammo*>(ItemIn(0));
+    ASSERT_NE(restored, nullptr);
+    EXPECT_NE(restored, &saved);
+    EXPECT_EQ(JsonObject::Write(static_cast<const Component&>(*restored)), text);
+
+    ItemMain& kept = Fill<ItemMain>(1, "Фонарик");
+    Slot(1).Load();
+    EXPECT_EQ(ItemIn(1), &kept) << "no saved entry: the slot keeps what it holds";
+
+    Slot(0).item.Reset();
+    Slot(0).Save();
+    EXPECT_FALSE(engine.Prefs().HasKey("Slot1"));
+}
+
+TEST_F(InventorySlotTest, ADamagedOrUnknownEntryIsLoggedKeptAsideAndChangesNothing) {
+    const std::string cases[] = {
+        R"({"types":"Ammo","stack":)",
+        R"({"types":"Camera","nameRus":"x"})",
+        R"({"types":"Ammo","penetration":"много"})",
+        R"([1,2])",
+    };
+    for (const std::string& text : cases) {
+        SCOPED_TRACE(text);
+        ItemMain& scenes = Fill<ItemMain>(2, "Фонарик");
+        engine.Prefs().SetString("Slot3", text);
+        log.Clear();
+        Slot(2).Load();
+        backend.Step();
+        EXPECT_EQ(ItemIn(2), &scenes);
+        EXPECT_EQ(engine.Prefs().GetString("Slot3.damaged"), text);
+        EXPECT_TRUE(log.Contains("\"Slot3\" cannot be restored"));
+    }
+}
