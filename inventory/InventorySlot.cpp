@@ -126,7 +126,7 @@ void InventorySlot::Save() {
     engine::PreferenceStore& prefs = GetEngine().Prefs();
     const std::string& key = Owner().Name();
     if (item)
-        prefs.SetString(key, engine::JsonObject::Write(static_cast<const engine::Component&>(*item)));
+        prefs.SetString(key, engine::JsonObject::Write(*item));
     else
         prefs.DeleteKey(key);
 }

@@ -16,6 +16,7 @@
 #include "items/Head.h"
 #include "items/WeaponOne.h"
 #include "items/WeaponTwo.h"
+#include "screens/HeroTopInfo.h"
 #include "sound/SoundManager.h"
 #include "state/EquipmentChange.h"
 #include "state/SaveAside.h"
@@ -123,7 +124,7 @@ void PlayerData::Save() {
     ForEachWorn(data, [&prefs](const char* place, ItemMain* worn) {
         const std::string key = std::string(kRecordKey) + place;
         if (worn)
-            prefs.SetString(key, engine::JsonObject::Write(static_cast<const engine::Component&>(*worn)));
+            prefs.SetString(key, engine::JsonObject::Write(*worn));
         else
             engine::Log::Write("PlayerData: nothing worn as " + std::string(place) + ", \"" + key +
                                "\" is left as it was");
@@ -192,6 +193,7 @@ engine::FrameTask PlayerData::AutoSave() {
 void PlayerData::Describe(engine::ClassDescription<PlayerData>& d) {
     d.Field("messager", &PlayerData::messager);
     d.Field("inventory", &PlayerData::inventory);
+    d.Field("heroTopInfo", &PlayerData::heroTopInfo);
     d.Field("startHead", &PlayerData::startHead);
     d.Field("startBody", &PlayerData::startBody);
     d.Field("startBackpack", &PlayerData::startBackpack);

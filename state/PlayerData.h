@@ -95,6 +95,7 @@ public:
 
     engine::Ref<Messager> messager;
     engine::Ref<Inventory> inventory;
+    engine::Ref<HeroTopInfo> heroTopInfo;  // nothing reads it
     engine::Ref<Head> startHead;
     engine::Ref<Body> startBody;
     engine::Ref<Backpack> startBackpack;

@@ -15,7 +15,7 @@ using namespace engine;
 namespace {
 
 std::string Saved(const ItemMain& item) {
-    return JsonObject::Write(static_cast<const Component&>(item));
+    return JsonObject::Write(item);
 }
 
 using ChangeEquipmentTest = BagFixture;

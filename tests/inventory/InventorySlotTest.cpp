@@ -79,11 +79,11 @@ TEST_F(InventorySlotTest, DragOntoAFreeSlotMovesACopyAndForgetsTheSourcesEntry) 
     medkit.heal = 30;
     Slot(0).Save();
     const Ref<SceneObject> object = &medkit.Owner();
-    const std::string before = JsonObject::Write(static_cast<const Component&>(medkit));
+    const std::string before = JsonObject::Write(medkit);
 
     Drag(0, {At(3), At(4)});
     ASSERT_NE(ItemIn(4), nullptr);
-    EXPECT_EQ(JsonObject::Write(static_cast<const Component&>(*ItemIn(4))), before);
+    EXPECT_EQ(JsonObject::Write(*ItemIn(4)), before);
     EXPECT_EQ(ItemIn(3), nullptr);
     EXPECT_EQ(ItemIn(0), nullptr);
     EXPECT_FALSE(object) << "the source's item goes with its object";
@@ -185,7 +185,7 @@ TEST_F(InventorySlotTest, SaveAndLoadRestoreTheKindWithEveryPersistedField) {
     auto* restored = dynamic_cast<Ammo*>(ItemIn(0));
     ASSERT_NE(restored, nullptr);
     EXPECT_NE(restored, &saved);
-    EXPECT_EQ(JsonObject::Write(static_cast<const Component&>(*restored)), text);
+    EXPECT_EQ(JsonObject::Write(*restored), text);
 
     ItemMain& kept = Fill<ItemMain>(1, "Фонарик");
     Slot(1).Load();
