@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/reflect/ClassRegistry.h"
 #include "engine/services/Log.h"
 #include "inventory/InventorySlot.h"
@@ -210,8 +211,16 @@ void Inventory::SaveInventorySlots() {
 }
 
 void Inventory::LoadInventorySlots() {
-    for (const auto& slot : inventory)
-        if (slot) slot->Load();
+    engine::PreferenceStore& prefs = GetEngine().Prefs();
+    for (const auto& slot : inventory) {
+        if (!slot) continue;
+        // Every save writes or removes every slot's key, so a slot without one was empty when saved;
+        // keeping the item the scene gives a new game would hand the player a fresh copy each start.
+        if (!prefs.HasKey(slot->Owner().Name()))
+            slot->item.Reset();
+        else
+            slot->Load();
+    }
 }
 
 void Inventory::DeleteAllInventory() {

@@ -38,6 +38,7 @@ public:
     bool FindItem(const std::string& n);
     void CalculateInventoryWeight();
     void SaveInventorySlots();
+    // The bag as saved: a slot without a saved entry was empty then, and is emptied.
     void LoadInventorySlots();
     // Forgets every slot's item; destroys nothing and leaves the saved entries.
     void DeleteAllInventory();

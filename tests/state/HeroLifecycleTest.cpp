@@ -105,6 +105,7 @@ TEST_F(HeroLifecycleTest, RestoringOverwritesRecordWornItemsAndSlotsAndWarnsOnce
     prefs.SetString("Hero", JsonObject::Write(data));
     prefs.SetString("HeroHead", JsonObject::Write(gasMask));
     Slot(6).item.Reset();
+    Fill<ItemMain>(1, "Фонарик");  // what the scene gives a new game; it was not in the bag when saved
     data = PlayerData::Data{};
 
     StartHero();
@@ -116,6 +117,7 @@ TEST_F(HeroLifecycleTest, RestoringOverwritesRecordWornItemsAndSlotsAndWarnsOnce
     EXPECT_EQ(data.body->nameRus, "Кожаная куртка") << "no key for it: the template copy stays";
     ASSERT_NE(dynamic_cast<Head*>(ItemIn(6)), nullptr);
     EXPECT_EQ(ItemIn(6)->nameRus, "Противогаз");
+    EXPECT_EQ(ItemIn(1), nullptr);
     backend.Step();
     EXPECT_TRUE(log.Contains("\"Меченый\"")) << "the event carries the restored name";
 }
