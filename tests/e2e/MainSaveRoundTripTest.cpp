@@ -2,9 +2,9 @@
 // start that comes back to exactly the saved game.
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
 #include <fstream>
 #include <map>
-#include <sqlite3.h>
 
 #include "tests/e2e/PustoshProcess.h"
 #include "tests/engine/services/ScratchFolder.h"
@@ -24,8 +24,8 @@ protected:
     std::map<std::string, std::string> Store() const {
         std::map<std::string, std::string> out;
         sqlite3* db = nullptr;
-        if (sqlite3_open_v2((scratch / "data" / "prefs.sqlite").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) ==
-            SQLITE_OK) {
+        if (sqlite3_open_v2((scratch / "data" / "prefs.sqlite").c_str(), &db, SQLITE_OPEN_READONLY,
+                            nullptr) == SQLITE_OK) {
             sqlite3_stmt* s = nullptr;
             sqlite3_prepare_v2(db, "SELECT key, value FROM preferences", -1, &s, nullptr);
             while (s && sqlite3_step(s) == SQLITE_ROW)
