@@ -3,6 +3,26 @@
 #include <charconv>
 #include <string_view>
 
+namespace {
+bool ReadWhole(std::string_view text, int& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+// "WIDTHxHEIGHT", each side from 64 to 16384 pixels.
+bool ReadSize(std::string_view text, int& width, int& height) {
+    const auto x = text.find('x');
+    if (x == std::string_view::npos) return false;
+    int w = 0;
+    int h = 0;
+    if (!ReadWhole(text.substr(0, x), w) || !ReadWhole(text.substr(x + 1), h)) return false;
+    if (w < 64 || h < 64 || w > 16384 || h > 16384) return false;
+    width = w;
+    height = h;
+    return true;
+}
+}  // namespace
+
 CommandLine CommandLine::Parse(int argc, char** argv) {
     CommandLine cl;
     for (int i = 1; i < argc; ++i) {
@@ -32,10 +52,14 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
             std::optional<std::string> s;
             value(s);
             if (s) {
-                auto [end, ec] = std::from_chars(s->data(), s->data() + s->size(), cl.frames);
-                if (ec != std::errc() || end != s->data() + s->size() || cl.frames < 0)
+                if (!ReadWhole(*s, cl.frames) || cl.frames < 0)
                     cl.errors.push_back("--frames needs a whole number of frames, got " + *s);
             }
+        } else if (arg == "--window") {
+            std::optional<std::string> s;
+            value(s);
+            if (s && !ReadSize(*s, cl.windowWidth, cl.windowHeight))
+                cl.errors.push_back("--window needs WIDTHxHEIGHT in pixels (64 to 16384 each), got " + *s);
         } else {
             cl.errors.push_back("unknown option " + std::string(arg));
         }
@@ -45,5 +69,5 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
 
 const char* CommandLine::Usage() {
     return "usage: pustosh [--headless] [--data-dir DIR] [--assets DIR] [--scene NAME] [--frames N]\n"
-           "               [--script FILE] [--validate]\n";
+           "               [--script FILE] [--window WxH] [--validate]\n";
 }

@@ -12,6 +12,10 @@ struct CommandLine {
     std::optional<std::string> script;
     std::string scene = "Main";
     int frames = -1;  // without a script: frames to run, -1 for no limit
+    // The window's size in pixels; headless, the size of the screen the game lays out for and of its
+    // screenshots.
+    int windowWidth = 1280;
+    int windowHeight = 720;
     std::vector<std::string> errors;
 
     static CommandLine Parse(int argc, char** argv);

@@ -3,6 +3,7 @@
 #include <iostream>
 #include <memory>
 
+#include "engine/platform/Letterbox.h"
 #include "engine/platform/ScriptPlayer.h"
 #include "engine/platform/headless/HeadlessBackend.h"
 #if PUSTOSH_HAS_SDL
@@ -32,6 +33,7 @@ int GameRunner::Run(std::optional<engine::AutomationScript> script) {
 int GameRunner::RunHeadless(std::optional<engine::AutomationScript> script) {
     engine::Engine& engine = setup_.GetEngine();
     engine::HeadlessBackend backend(engine);
+    engine.SetScreenSize(engine::Letterbox(cl_.windowWidth, cl_.windowHeight).ScreenSize());
     if (!script) {
         for (int frame = 0; engine.Running() && (cl_.frames < 0 || frame < cl_.frames); ++frame)
             backend.Step();
@@ -44,7 +46,8 @@ int GameRunner::RunHeadless(std::optional<engine::AutomationScript> script) {
     screenshot = [&](const std::filesystem::path& file, std::string& whyNot) {
         if (!offscreen)
             offscreen = std::make_unique<engine::SdlFrontEnd>(engine, setup_.AssetsDir(),
-                                                              engine::SdlFrontEnd::Mode::Offscreen, nullptr);
+                                                              engine::SdlFrontEnd::Mode::Offscreen, nullptr,
+                                                              cl_.windowWidth, cl_.windowHeight);
         return offscreen->Screenshot(file, whyNot);
     };
 #endif
@@ -61,7 +64,7 @@ int GameRunner::RunHeadless(std::optional<engine::AutomationScript> script) {
 int GameRunner::RunWindowed(std::optional<engine::AutomationScript> script) {
     engine::Engine& engine = setup_.GetEngine();
     engine::SdlFrontEnd frontEnd(engine, setup_.AssetsDir(), engine::SdlFrontEnd::Mode::Window,
-                                 &setup_.Audio().Mixer());
+                                 &setup_.Audio().Mixer(), cl_.windowWidth, cl_.windowHeight);
     if (!frontEnd.Ok()) {
         std::cerr << "pustosh: " << frontEnd.Problem() << " (--headless runs without a window)\n";
         return 1;

@@ -68,7 +68,7 @@ void BM_SteadyFrameDraw(benchmark::State& state) {
     BuildBusyScreen(engine);
     SdlLibrary library(0);
     std::string why;
-    const auto screen = SdlScreen::OpenOffscreen(why);
+    const auto screen = SdlScreen::OpenOffscreen(1280, 720, why);
     if (!screen) {
         state.SkipWithError(why.c_str());
         return;

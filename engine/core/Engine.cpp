@@ -252,6 +252,8 @@ std::unique_ptr<SceneObject> CloneTree(Engine& engine, const SceneObject& src, T
     copy->localPosition = src.localPosition;
     copy->localScale = src.localScale;
     copy->size = src.size;
+    copy->anchor = src.anchor;
+    copy->SetLayout(src.LayoutShift(), src.LayoutGrowth());
     if (!src.ActiveSelf()) copy->SetActive(false);
     map.map[&src] = copy.get();
     for (const auto& c : src.Components()) {

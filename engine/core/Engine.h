@@ -76,6 +76,10 @@ public:
     bool Running() const { return !quit_; }
 
     PointerInput& Pointer() { return pointer_; }
+    // The game's screen in screen units: 720 high and wider than 1280 on wider displays, 1280 wide and
+    // taller on narrower ones (see Letterbox). The front end sets it from the display.
+    Vec2 ScreenSize() const { return screenSize_; }
+    void SetScreenSize(Vec2 size) { screenSize_ = size; }
 
     void SetPrefs(std::unique_ptr<PreferenceStore> prefs);
     PreferenceStore& Prefs();
@@ -141,6 +145,7 @@ private:
     std::vector<Delayed> delayed_;
 
     PointerInput pointer_;
+    Vec2 screenSize_{PointerInput::kScreenWidth, PointerInput::kScreenHeight};
     std::unique_ptr<PreferenceStore> prefs_;
     std::unique_ptr<AssetLoader> assets_;
     std::vector<EngineSystem*> systems_;

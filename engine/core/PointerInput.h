@@ -1,6 +1,5 @@
 #pragma once
-// The pointer (mouse or touch) in screen units: the game's fixed logical screen, after the backend has
-// undone the window's letterbox. Backends and tests inject events; the UI dispatches them each frame.
+// The pointer (mouse or touch) in screen units, after the backend has undone the window's scaling. Backends and tests inject events; the UI dispatches them each frame.
 #include <vector>
 
 #include "engine/core/Vec2.h"
@@ -15,7 +14,8 @@ struct PointerEvent {
 
 class PointerInput {
 public:
-    // The game's logical screen: landscape 16:9.
+    // The reference screen that scenes are laid out for: landscape 16:9. The screen itself may be wider
+    // or taller (Engine::ScreenSize); anchors carry the layout over.
     static constexpr float kScreenWidth = 1280;
     static constexpr float kScreenHeight = 720;
 

@@ -26,21 +26,19 @@ Vec3 SceneObject::WorldScale() const {
 }
 
 Vec3 SceneObject::WorldPosition() const {
-    if (!parent_) return localPosition;
+    const Vec3 local{localPosition.x + layoutShift_.x, localPosition.y + layoutShift_.y, localPosition.z};
+    if (!parent_) return local;
     const Vec3 p = parent_->WorldPosition();
     const Vec3 s = parent_->WorldScale();
-    return {p.x + localPosition.x * s.x, p.y + localPosition.y * s.y, p.z + localPosition.z * s.z};
+    return {p.x + local.x * s.x, p.y + local.y * s.y, p.z + local.z * s.z};
 }
 
 void SceneObject::SetWorldPosition(Vec3 world) {
-    if (!parent_) {
-        localPosition = world;
-        return;
-    }
-    const Vec3 p = parent_->WorldPosition();
-    const Vec3 s = parent_->WorldScale();
+    const Vec3 p = parent_ ? parent_->WorldPosition() : Vec3{};
+    const Vec3 s = parent_ ? parent_->WorldScale() : Vec3{1, 1, 1};
     auto div = [](float a, float b) { return b == 0 ? 0.0f : a / b; };
-    localPosition = {div(world.x - p.x, s.x), div(world.y - p.y, s.y), div(world.z - p.z, s.z)};
+    localPosition = {div(world.x - p.x, s.x) - layoutShift_.x, div(world.y - p.y, s.y) - layoutShift_.y,
+                     div(world.z - p.z, s.z)};
 }
 
 Component& SceneObject::AddComponent(const ClassInfo& cls) {

@@ -1,12 +1,15 @@
 #pragma once
 // A scene object: a named node of the scene tree. It owns its components and its children; everyone
 // else holds Refs. Position and scale are local to the parent; `size` is the rectangle a UI element
-// or collider takes, in canvas units, centred on the position.
+// or collider takes, in canvas units, centred on the position. `anchor` says how a UI rectangle follows
+// its parent's rectangle when that grows; the UI's layout pass sets the shift and growth that follow
+// from it, and the world position and laid-out size include them.
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Anchor.h"
 #include "engine/core/Component.h"
 #include "engine/core/Vec2.h"
 #include "engine/core/Vec3.h"
@@ -45,6 +48,18 @@ public:
     Vec3 localPosition;
     Vec3 localScale{1, 1, 1};
     Vec2 size;
+    Anchor anchor;
+
+    // Set by the layout pass: how far the anchor moves the object (in its parent's units) and how much
+    // a stretching anchor adds to its size.
+    void SetLayout(Vec2 shift, Vec2 growth) {
+        layoutShift_ = shift;
+        layoutGrowth_ = growth;
+    }
+    Vec2 LayoutShift() const { return layoutShift_; }
+    Vec2 LayoutGrowth() const { return layoutGrowth_; }
+    // The size as laid out on this screen: `size` plus what stretching added.
+    Vec2 LaidOutSize() const { return {size.x + layoutGrowth_.x, size.y + layoutGrowth_.y}; }
 
     Vec3 WorldPosition() const;
     void SetWorldPosition(Vec3 world);
@@ -82,6 +97,8 @@ private:
     SceneObject* parent_ = nullptr;
     std::vector<std::unique_ptr<SceneObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    Vec2 layoutShift_;
+    Vec2 layoutGrowth_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool live_ = false;

@@ -13,7 +13,7 @@ Rect BoxCollider2D::WorldRect() const {
     const SceneObject& o = Owner();
     const Vec3 p = o.WorldPosition();
     const Vec3 s = o.WorldScale();
-    const Vec2 box = size.x == 0 && size.y == 0 ? o.size : size;
+    const Vec2 box = size.x == 0 && size.y == 0 ? o.LaidOutSize() : size;
     return Rect::Centred({p.x + offset.x * s.x, p.y + offset.y * s.y}, {box.x * s.x, box.y * s.y});
 }
 

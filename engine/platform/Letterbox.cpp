@@ -10,8 +10,12 @@ Letterbox::Letterbox(int pixelWidth, int pixelHeight)
     : width_(std::max(pixelWidth, 1)), height_(std::max(pixelHeight, 1)) {
     const auto w = static_cast<float>(width_);
     const auto h = static_cast<float>(height_);
-    scale_ = std::min(w / PointerInput::kScreenWidth, h / PointerInput::kScreenHeight);
-    offset_ = {(w - PointerInput::kScreenWidth * scale_) / 2, (h - PointerInput::kScreenHeight * scale_) / 2};
+    const float aspect = std::clamp(w / h, kNarrowest, kWidest);
+    constexpr float kReference = PointerInput::kScreenWidth / PointerInput::kScreenHeight;
+    screen_ = aspect >= kReference ? Vec2{PointerInput::kScreenHeight * aspect, PointerInput::kScreenHeight}
+                                   : Vec2{PointerInput::kScreenWidth, PointerInput::kScreenWidth / aspect};
+    scale_ = std::min(w / screen_.x, h / screen_.y);
+    offset_ = {(w - screen_.x * scale_) / 2, (h - screen_.y * scale_) / 2};
 }
 
 Vec2 Letterbox::ToScreen(Vec2 pixel) const {

@@ -1,5 +1,8 @@
 #pragma once
-// Fits the game's fixed 16:9 screen into a window of any shape: scaled as large as it fits, centred, with
+// Fits the game's screen to a window (or phone screen) of any shape. The screen keeps the reference
+// height of 720 units and grows in width up to 21:9; on a display narrower than 16:9 it keeps the
+// reference width of 1280 and grows in height down to 4:3. So every landscape display from 4:3 to 21:9 is
+// filled edge to edge, and the scene's anchors carry its layout over; only beyond those shapes are there
 // bars on the two spare sides. Maps window pixels to screen units (pointer) and back (drawing).
 #include "engine/core/Vec2.h"
 
@@ -7,9 +10,15 @@ namespace engine {
 
 class Letterbox {
 public:
-    // A window (or phone screen) of this many pixels; a zero side counts as one pixel.
+    // The widest and the narrowest shapes that are filled without bars.
+    static constexpr float kWidest = 21.0f / 9;
+    static constexpr float kNarrowest = 4.0f / 3;
+
+    // A window of this many pixels; a zero side counts as one pixel.
     Letterbox(int pixelWidth, int pixelHeight);
 
+    // The game's screen on this window, in screen units.
+    Vec2 ScreenSize() const { return screen_; }
     // Pixels per screen unit.
     float Scale() const { return scale_; }
     // Where the screen's top-left corner lands, in pixels.
@@ -24,6 +33,7 @@ public:
 private:
     int width_;
     int height_;
+    Vec2 screen_;
     float scale_;
     Vec2 offset_;
 };

@@ -198,6 +198,12 @@ void SceneBuilder::ReadObject(const json& j, const std::string& file, const std:
             FieldCodec<Vec3>::Read(*it, object.localScale, ctx);
         } else if (key == "size") {
             FieldCodec<Vec2>::Read(*it, object.size, ctx);
+        } else if (key == "anchor") {
+            const auto anchor = it->is_string() ? Anchor::Parse(it->get<std::string>()) : std::nullopt;
+            if (anchor)
+                object.anchor = *anchor;
+            else
+                Problem(ctx.where + ": not an anchor name: " + it->dump());
         } else {
             Problem(where + ": unknown key '" + key + "'");
         }

@@ -10,8 +10,12 @@ namespace engine {
 
 namespace {
 const ClassRegistrar<Camera> registrar("Camera");
-constexpr float kHalfWidth = PointerInput::kScreenWidth / 2;
 constexpr float kHalfHeight = PointerInput::kScreenHeight / 2;
+
+Vec2 HalfScreen(const Component& c) {
+    const Vec2 s = c.GetEngine().ScreenSize();
+    return {s.x / 2, s.y / 2};
+}
 }  // namespace
 
 float Camera::WorldPerScreen() const {
@@ -22,13 +26,15 @@ float Camera::WorldPerScreen() const {
 Vec3 Camera::ScreenToWorld(Vec2 screen) const {
     const Vec3 centre = Owner().WorldPosition();
     const float k = WorldPerScreen();
-    return {centre.x + (screen.x - kHalfWidth) * k, centre.y + (screen.y - kHalfHeight) * k, 0};
+    const Vec2 half = HalfScreen(*this);
+    return {centre.x + (screen.x - half.x) * k, centre.y + (screen.y - half.y) * k, 0};
 }
 
 Vec2 Camera::WorldToScreen(Vec3 world) const {
     const Vec3 centre = Owner().WorldPosition();
     const float k = WorldPerScreen();
-    return {kHalfWidth + (world.x - centre.x) / k, kHalfHeight + (world.y - centre.y) / k};
+    const Vec2 half = HalfScreen(*this);
+    return {half.x + (world.x - centre.x) / k, half.y + (world.y - centre.y) / k};
 }
 
 Camera* Camera::Main(const Engine& engine) {

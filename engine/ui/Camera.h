@@ -1,8 +1,8 @@
 #pragma once
-// An orthographic camera looking at its object's world position. The screen is the game's logical
-// 1280x720 screen; the camera shows `orthographicHalfHeight` world units above and below its centre, so
-// the default (360) maps one screen unit to one world unit and a camera at (640, 360) makes world
-// coordinates equal screen coordinates.
+// An orthographic camera looking at its object's world position, in the middle of the screen. One
+// screen unit is `orthographicHalfHeight` / 360 world units, so the default (360) maps one to one, and a
+// camera at (640, 360) makes world coordinates equal screen coordinates on the 1280x720 reference
+// screen; a wider screen shows more on either side.
 #include "engine/core/Component.h"
 #include "engine/core/Vec2.h"
 #include "engine/core/Vec3.h"

@@ -15,7 +15,8 @@ Rect Rect::Centred(Vec2 centre, Vec2 size) {
 Rect Rect::OfObject(const SceneObject& object) {
     const Vec3 p = object.WorldPosition();
     const Vec3 s = object.WorldScale();
-    return Centred({p.x, p.y}, {object.size.x * s.x, object.size.y * s.y});
+    const Vec2 size = object.LaidOutSize();
+    return Centred({p.x, p.y}, {size.x * s.x, size.y * s.y});
 }
 
 }  // namespace engine

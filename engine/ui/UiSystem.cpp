@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasLayout.h"
 #include "engine/ui/DrawOrder.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerHandler.h"
@@ -62,7 +63,12 @@ UiSystem::~UiSystem() {
     engine_.RemoveSystem(*this);
 }
 
+void UiSystem::OnAfterFrame(Engine& engine) {
+    CanvasLayout::Apply(engine);
+}
+
 void UiSystem::OnInput(Engine& engine) {
+    CanvasLayout::Apply(engine);
     for (const PointerEvent& e : engine.Pointer().TakeEvents()) {
         switch (e.kind) {
             case PointerEvent::Kind::Down:
@@ -116,10 +122,14 @@ void UiSystem::Drag(Vec2 at) {
 void UiSystem::Release(Vec2 at) {
     SceneObject* held = std::exchange(pressed_, {}).Get();
     if (!held) return;
-    const bool tap = !strayed_ && Distance(at, pressAt_) <= kTapSlop && ReceiverAt(at) == held;
+    const bool stayed = !strayed_ && Distance(at, pressAt_) <= kTapSlop;
+    const Ref<SceneObject> heldRef(held);
     const auto handlers = HandlersOn(*held);
     Send(handlers, [at](PointerHandler& h) { h.OnPointerUp(at); });
-    if (tap) Send(handlers, [](PointerHandler& h) { h.OnPointerTap(); });
+    // Judged after the release handlers, which give a control that shrank under the finger its size back:
+    // a press near its edge is still a tap on it.
+    if (stayed && heldRef && ReceiverAt(at) == heldRef.Get())
+        Send(handlers, [](PointerHandler& h) { h.OnPointerTap(); });
 }
 
 }  // namespace engine

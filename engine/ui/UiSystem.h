@@ -4,6 +4,8 @@
 //   Move  while held: a drag, to that receiver
 //   Up    a release to that receiver, then a tap if the pointer is still over it (the receiver is what
 //         ReceiverAt gives at the release point) and never strayed more than kTapSlop from the press
+// Before the pointer is dispatched, and again after the frame's scripts ran (before drawing), the canvas
+// layout is brought up to the screen's size (CanvasLayout), so what is hit is what is drawn.
 // It installs itself on the engine for as long as it lives:  UiSystem ui(engine);
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Ref.h"
@@ -24,6 +26,7 @@ public:
     UiSystem& operator=(const UiSystem&) = delete;
 
     void OnInput(Engine& engine) override;
+    void OnAfterFrame(Engine& engine) override;
 
     // The topmost pointer target under a screen point: a live, active object under a canvas, with a
     // non-zero size containing the point, carrying a running Button, Toggle, Slider, PointerEvents or a

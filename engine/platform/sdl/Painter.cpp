@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/PointerInput.h"
-
 namespace engine {
 
 namespace {
 
-// The bars around the letterbox, and the screen where nothing covers it.
+// The bars beside a display of an odd shape, and the screen where nothing covers it.
 constexpr SDL_Color kBars{0, 0, 0, 255};
 constexpr SDL_Color kBackground{18, 18, 16, 255};
 
@@ -33,7 +31,7 @@ Painter::Painter(SDL_Renderer* renderer, const std::filesystem::path& fontFile)
 
 void Painter::Paint(const std::vector<DrawItem>& items, const Letterbox& box) {
     SDL_RenderSetClipRect(renderer_, nullptr);
-    const SDL_Rect screen = ToPixels({0, 0, PointerInput::kScreenWidth, PointerInput::kScreenHeight}, box);
+    const SDL_Rect screen = ToPixels({0, 0, box.ScreenSize().x, box.ScreenSize().y}, box);
     const bool bars = screen.w < box.PixelWidth() || screen.h < box.PixelHeight();
     const SDL_Color clear = bars ? kBars : kBackground;
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);

@@ -44,7 +44,8 @@ bool HasDisplay() {
 
 }  // namespace
 
-SdlFrontEnd::SdlFrontEnd(Engine& engine, const std::filesystem::path& assets, Mode mode, AudioMixer* mixer)
+SdlFrontEnd::SdlFrontEnd(Engine& engine, const std::filesystem::path& assets, Mode mode, AudioMixer* mixer,
+                         int width, int height)
     : engine_(engine), library_(PrepareSdl(mode)) {
     if (!library_.Ok()) {
         problem_ = library_.Problem();
@@ -54,9 +55,10 @@ SdlFrontEnd::SdlFrontEnd(Engine& engine, const std::filesystem::path& assets, Mo
         problem_ = "no display to open the window on";
         return;
     }
-    screen_ =
-        mode == Mode::Window ? SdlScreen::OpenWindow(kTitle, problem_) : SdlScreen::OpenOffscreen(problem_);
+    screen_ = mode == Mode::Window ? SdlScreen::OpenWindow(kTitle, width, height, problem_)
+                                   : SdlScreen::OpenOffscreen(width, height, problem_);
     if (!screen_) return;
+    engine_.SetScreenSize(screen_->Layout().ScreenSize());
     fontFile_ = assets / kFont;
     painter_ = std::make_unique<Painter>(screen_->Renderer(), fontFile_);
     if (!painter_->Texts().Ok()) {
@@ -92,6 +94,8 @@ void SdlFrontEnd::Run(const std::function<void()>& beforeFrame, int frames) {
             last = Seconds();
         }
         if (!engine_.Running()) break;
+        // A turned phone or a resized window: the layout follows before the frame.
+        engine_.SetScreenSize(screen_->Layout().ScreenSize());
         if (beforeFrame) beforeFrame();
         if (!engine_.Running()) break;
         const double now = Seconds();

@@ -30,8 +30,11 @@ class SdlFrontEnd {
 public:
     enum class Mode { Window, Offscreen };
 
-    // Sound plays from `mixer` in a window; offscreen there is none.
-    SdlFrontEnd(Engine& engine, const std::filesystem::path& assets, Mode mode, AudioMixer* mixer);
+    // Sound plays from `mixer` in a window; offscreen there is none. The window opens at `width` x
+    // `height` pixels (a phone fills its screen); offscreen, screenshots have that size. Either way the
+    // engine's screen size follows the drawing area's shape.
+    SdlFrontEnd(Engine& engine, const std::filesystem::path& assets, Mode mode, AudioMixer* mixer,
+                int width = 1280, int height = 720);
     ~SdlFrontEnd();
     SdlFrontEnd(const SdlFrontEnd&) = delete;
     SdlFrontEnd& operator=(const SdlFrontEnd&) = delete;

@@ -5,19 +5,17 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/PointerInput.h"
-
 namespace engine {
 
-std::unique_ptr<SdlScreen> SdlScreen::OpenWindow(const char* title, std::string& whyNot) {
+std::unique_ptr<SdlScreen> SdlScreen::OpenWindow(const char* title, int width, int height,
+                                                 std::string& whyNot) {
     auto screen = std::make_unique<SdlScreen>();
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
 #if defined(__ANDROID__) || defined(__IPHONEOS__)
     flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
 #endif
-    screen->window_.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                           static_cast<int>(PointerInput::kScreenWidth),
-                                           static_cast<int>(PointerInput::kScreenHeight), flags));
+    screen->window_.reset(
+        SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags));
     if (!screen->window_) {
         whyNot = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
@@ -35,11 +33,9 @@ std::unique_ptr<SdlScreen> SdlScreen::OpenWindow(const char* title, std::string&
     return screen;
 }
 
-std::unique_ptr<SdlScreen> SdlScreen::OpenOffscreen(std::string& whyNot) {
+std::unique_ptr<SdlScreen> SdlScreen::OpenOffscreen(int width, int height, std::string& whyNot) {
     auto screen = std::make_unique<SdlScreen>();
-    screen->surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(PointerInput::kScreenWidth),
-                                                          static_cast<int>(PointerInput::kScreenHeight), 32,
-                                                          SDL_PIXELFORMAT_ARGB8888));
+    screen->surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (screen->surface_) screen->renderer_.reset(SDL_CreateSoftwareRenderer(screen->surface_.get()));
     if (!screen->renderer_) {
         whyNot = std::string("cannot make an offscreen renderer: ") + SDL_GetError();
@@ -72,7 +68,7 @@ Vec2 SdlScreen::FractionToPixels(float x, float y) const {
 bool SdlScreen::SavePng(const std::filesystem::path& file, std::string& whyNot) const {
     const Letterbox box = Layout();
     const Vec2 a = box.ToPixels({0, 0});
-    const Vec2 b = box.ToPixels({PointerInput::kScreenWidth, PointerInput::kScreenHeight});
+    const Vec2 b = box.ToPixels(box.ScreenSize());
     const SDL_Rect area{static_cast<int>(std::lround(a.x)), static_cast<int>(std::lround(a.y)),
                         static_cast<int>(std::lround(b.x - a.x)), static_cast<int>(std::lround(b.y - a.y))};
     SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 32, SDL_PIXELFORMAT_RGBA32));

@@ -1,6 +1,6 @@
 #pragma once
 // Where the front end draws: a resizable window with a vsynced renderer, or, without any display, a
-// software renderer on a picture of the game's screen size (headless screenshots).
+// software renderer on a picture of a given size (headless screenshots).
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -13,8 +13,9 @@ namespace engine {
 class SdlScreen {
 public:
     // Null, with `whyNot` set, when the window or its renderer cannot be made.
-    static std::unique_ptr<SdlScreen> OpenWindow(const char* title, std::string& whyNot);
-    static std::unique_ptr<SdlScreen> OpenOffscreen(std::string& whyNot);
+    static std::unique_ptr<SdlScreen> OpenWindow(const char* title, int width, int height,
+                                                 std::string& whyNot);
+    static std::unique_ptr<SdlScreen> OpenOffscreen(int width, int height, std::string& whyNot);
 
     SDL_Renderer* Renderer() const { return renderer_.get(); }
     SDL_Window* Window() const { return window_.get(); }
@@ -26,7 +27,8 @@ public:
     Vec2 FractionToPixels(float x, float y) const;
 
     void Present() { SDL_RenderPresent(renderer_.get()); }
-    // Writes the game's screen as last drawn (the letterbox without its bars) as a PNG file.
+    // Writes the game's screen as last drawn (the letterbox without its bars) as a PNG file, at the pixel
+    // size it has.
     bool SavePng(const std::filesystem::path& file, std::string& whyNot) const;
 
 private:

@@ -6,43 +6,51 @@
 
 using namespace engine;
 
-TEST(LetterboxTest, FitsTheScreenIntoAnyWindowWithItsShapeKept) {
+TEST(LetterboxTest, LandscapeDisplaysFromFourThirdsToTwentyOneNinthsAreFilledWithoutBars) {
     struct Case {
         int width;
         int height;
+        Vec2 screen;
         float scale;
         Vec2 offset;
     };
     const Case cases[] = {
-        {1280, 720, 1, {0, 0}},
-        {1920, 1080, 1.5f, {0, 0}},
-        {2400, 1080, 1.5f, {240, 0}},                            // a long phone: bars left and right
-        {1000, 1000, 1000 / 1280.0f, {0, (1000 - 562.5f) / 2}},  // a square: bars above and below
-        {640, 720, 0.5f, {0, 180}},
+        {1280, 720, {1280, 720}, 1, {0, 0}},
+        {1920, 1080, {1280, 720}, 1.5f, {0, 0}},
+        {2400, 1080, {1600, 720}, 1.5f, {0, 0}},                     // 20:9 phone: wider screen, same height
+        {2520, 1080, {1680, 720}, 1.5f, {0, 0}},                     // 21:9
+        {1600, 1200, {1280, 960}, 1.25f, {0, 0}},                    // 4:3 tablet: taller screen, same width
+        {1680, 1050, {1280, 800}, 1.3125f, {0, 0}},                  // 16:10
+        {3200, 1080, {1680, 720}, 1.5f, {(3200 - 2520) / 2.0f, 0}},  // wider than 21:9: bars left and right
+        {1000, 1000, {1280, 960}, 1000 / 1280.0f, {0, (1000 - 750) / 2.0f}},  // square: bars above and below
+        {720, 1280, {1280, 960}, 720 / 1280.0f, {0, (1280 - 540) / 2.0f}},    // portrait
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
         const Letterbox box(c.width, c.height);
-        EXPECT_FLOAT_EQ(box.Scale(), c.scale) << c.width << "x" << c.height;
-        EXPECT_FLOAT_EQ(box.Offset().x, c.offset.x) << c.width << "x" << c.height;
-        EXPECT_FLOAT_EQ(box.Offset().y, c.offset.y) << c.width << "x" << c.height;
+        EXPECT_FLOAT_EQ(box.ScreenSize().x, c.screen.x);
+        EXPECT_FLOAT_EQ(box.ScreenSize().y, c.screen.y);
+        EXPECT_FLOAT_EQ(box.Scale(), c.scale);
+        EXPECT_NEAR(box.Offset().x, c.offset.x, 1e-3);
+        EXPECT_NEAR(box.Offset().y, c.offset.y, 1e-3);
         // The screen's far corner lands on the far edge of the area the bars leave.
-        const Vec2 corner = box.ToPixels({1280, 720});
-        EXPECT_FLOAT_EQ(corner.x, c.width - c.offset.x);
-        EXPECT_FLOAT_EQ(corner.y, c.height - c.offset.y);
+        const Vec2 corner = box.ToPixels(c.screen);
+        EXPECT_NEAR(corner.x, c.width - c.offset.x, 1e-3);
+        EXPECT_NEAR(corner.y, c.height - c.offset.y, 1e-3);
     }
 }
 
 TEST(LetterboxTest, PointerPixelsMapToScreenUnitsThroughTheBars) {
-    const Letterbox box(2400, 1080);
-    const Vec2 centre = box.ToScreen({1200, 540});
-    EXPECT_FLOAT_EQ(centre.x, 640);
+    const Letterbox box(3200, 1080);
+    const Vec2 centre = box.ToScreen({1600, 540});
+    EXPECT_FLOAT_EQ(centre.x, 840);
     EXPECT_FLOAT_EQ(centre.y, 360);
-    const Vec2 leftEdge = box.ToScreen({240, 1080});
+    const Vec2 leftEdge = box.ToScreen({340, 1080});
     EXPECT_FLOAT_EQ(leftEdge.x, 0);
     EXPECT_FLOAT_EQ(leftEdge.y, 720);
     // A touch on a bar lies outside the screen, so it hits nothing.
     EXPECT_LT(box.ToScreen({100, 500}).x, 0);
-    EXPECT_GT(box.ToScreen({2300, 500}).x, 1280);
+    EXPECT_GT(box.ToScreen({3100, 500}).x, 1680);
     const Vec2 back = box.ToScreen(box.ToPixels({123.5f, 456.25f}));
     EXPECT_FLOAT_EQ(back.x, 123.5f);
     EXPECT_FLOAT_EQ(back.y, 456.25f);

@@ -56,6 +56,7 @@ TEST(SceneLoaderTest, BuildsObjectsFieldsReferencesAndTemplates) {
     SceneObject* root = engine.FindWithTag("Keeper");
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->localPosition, (Vec3{10, 20, 0}));
+    EXPECT_EQ(root->anchor, (Anchor{Anchor::Axis::End, Anchor::Axis::Start}));
     auto* probe = root->GetComponent<SceneProbe>();
     EXPECT_EQ(probe->title, "Привет");
     EXPECT_EQ(probe->count, 3);
@@ -89,6 +90,7 @@ TEST(SceneLoaderTest, ReportsEveryProblemWithFileAndPathAndRefusesTheScene) {
     EXPECT_TRUE(AnyContains(problems, "two objects named 'B'"));
     EXPECT_TRUE(AnyContains(problems, "UniqueProbe are named 'S'"));
     EXPECT_TRUE(AnyContains(problems, file + ": C", "unknown key 'colour'"));
+    EXPECT_TRUE(AnyContains(problems, file + ": D: anchor", "not an anchor name: \"Upward\""));
     EXPECT_TRUE(AnyContains(problems, "SceneProbe.group[1]", "expected a path")) << "and no crash";
     EXPECT_EQ(engine.GetScene().Roots().size(), 0u) << "nothing of a refused scene is live";
 }

@@ -142,7 +142,7 @@ TEST_F(SdlDrawingTest, AScreenshotShowsTheElementsInTheirColoursAndOrder) {
     EXPECT_EQ(px[5], (Rgb{18, 18, 16}));
 }
 
-TEST_F(SdlDrawingTest, AWindowOfAnotherShapeShowsTheWholeScreenBetweenBars) {
+TEST_F(SdlDrawingTest, AWindowBeyondFourThirdsShowsTheTallestScreenBetweenBars) {
     Element(canvas, "Full", {640, 360, 0}, {1280, 720}).AddComponent<Image>().color = {0, 0, 1, 1};
     Element(canvas, "Corner", {1270, 710, 0}, {20, 20}).AddComponent<Image>().color = {1, 0, 0, 1};
     Element(canvas, "Text", {640, 360, 0}, {400, 100}).AddComponent<Label>().SetText("█");
@@ -159,12 +159,13 @@ TEST_F(SdlDrawingTest, AWindowOfAnotherShapeShowsTheWholeScreenBetweenBars) {
         const auto* p = static_cast<const Uint8*>(target->pixels) + y * target->pitch + x * 4;
         return Rgb{p[0], p[1], p[2]};
     };
-    // 1280x720 scaled to 1000x562.5, centred: bars above y 219 and below y 781.
+    // A 1280x960 screen scaled to 1000x750, centred: bars above y 125 and below y 875.
     EXPECT_EQ(at(500, 100), (Rgb{0, 0, 0}));
     EXPECT_EQ(at(500, 900), (Rgb{0, 0, 0}));
-    EXPECT_EQ(at(0, 230), (Rgb{0, 0, 255}));
+    EXPECT_EQ(at(0, 130), (Rgb{0, 0, 255}));
     EXPECT_EQ(at(300, 500), (Rgb{0, 0, 255}));
-    EXPECT_EQ(at(995, 775), (Rgb{255, 0, 0})) << "the screen's corner at the corner of the picture";
-    EXPECT_EQ(at(500, 500), (Rgb{255, 255, 255})) << "the label, in the middle";
+    EXPECT_EQ(at(995, 680), (Rgb{255, 0, 0})) << "the element's corner, scaled with the screen";
+    EXPECT_EQ(at(500, 406), (Rgb{255, 255, 255})) << "the label, where it was laid out";
+    EXPECT_EQ(at(500, 800), (Rgb{18, 18, 16})) << "the screen goes on below the reference height";
 }
 #endif
