@@ -59,6 +59,10 @@ std::vector<DrawItem> DisplayList::Build(const Engine& engine) {
                 item.kind = DrawItem::Kind::Picture;
                 item.picture = image->picture;
                 item.preserveAspect = image->preserveAspect;
+                if (image->border > 0 && image->borderPixels > 0) {
+                    item.border = image->border * mapping->Scale();
+                    item.borderPixels = image->borderPixels;
+                }
             } else if (const auto* bar = dynamic_cast<const Bar*>(component.get())) {
                 AddBar(*bar, rect, out);
             } else if (const auto* label = dynamic_cast<const Label*>(component.get())) {

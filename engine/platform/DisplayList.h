@@ -23,6 +23,9 @@ struct DrawItem {
     // Picture
     PictureRef picture;
     bool preserveAspect = false;
+    // Nine slices: the corner size on screen (screen units) and in the picture (pixels); 0 for none.
+    float border = 0;
+    int borderPixels = 0;
     // Text: the label's text with its markup, the font size in screen units
     std::string text;
     float fontSize = 0;

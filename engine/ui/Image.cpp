@@ -13,6 +13,8 @@ void Image::Describe(ClassDescription<Image>& d) {
     d.Field("color", &Image::color);
     d.Field("visible", &Image::visible);
     d.Field("preserveAspect", &Image::preserveAspect);
+    d.Field("border", &Image::border);
+    d.Field("borderPixels", &Image::borderPixels);
 }
 
 }  // namespace engine

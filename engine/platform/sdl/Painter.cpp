@@ -57,7 +57,10 @@ void Painter::Paint(const std::vector<DrawItem>& items, const Letterbox& box) {
                 break;
             }
             case DrawItem::Kind::Picture:
-                DrawPicture(item, rect);
+                if (item.border > 0)
+                    DrawSlices(item, rect, box.Scale());
+                else
+                    DrawPicture(item, rect);
                 break;
             case DrawItem::Kind::Text:
                 DrawText(item, rect, box.Scale());
@@ -87,6 +90,33 @@ void Painter::DrawPicture(const DrawItem& item, const SDL_Rect& rect) {
     SDL_SetTextureColorMod(texture, Channel(item.color.r), Channel(item.color.g), Channel(item.color.b));
     SDL_SetTextureAlphaMod(texture, Channel(item.color.a));
     SDL_RenderCopy(renderer_, texture, nullptr, &target);
+}
+
+void Painter::DrawSlices(const DrawItem& item, const SDL_Rect& rect, float scale) {
+    // A frame is a PNG drawn from its own pixels; the size asked for does not matter.
+    SDL_Texture* texture = pictures_.Get(renderer_, item.picture->file, rect.w, rect.h);
+    if (!texture) return;
+    int tw = 0;
+    int th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    const int source = std::min({item.borderPixels, tw / 2, th / 2});
+    const int drawn = std::min({static_cast<int>(std::lround(item.border * scale)), rect.w / 2, rect.h / 2});
+    if (source <= 0 || drawn <= 0) return;
+    SDL_SetTextureColorMod(texture, Channel(item.color.r), Channel(item.color.g), Channel(item.color.b));
+    SDL_SetTextureAlphaMod(texture, Channel(item.color.a));
+    // Column and row edges of the three by three slices, in the picture and on the screen.
+    const int sx[4] = {0, source, tw - source, tw};
+    const int sy[4] = {0, source, th - source, th};
+    const int dx[4] = {rect.x, rect.x + drawn, rect.x + rect.w - drawn, rect.x + rect.w};
+    const int dy[4] = {rect.y, rect.y + drawn, rect.y + rect.h - drawn, rect.y + rect.h};
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            const SDL_Rect from{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
+            const SDL_Rect to{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
+            if (from.w > 0 && from.h > 0 && to.w > 0 && to.h > 0)
+                SDL_RenderCopy(renderer_, texture, &from, &to);
+        }
+    }
 }
 
 void Painter::DrawText(const DrawItem& item, const SDL_Rect& rect, float scale) {

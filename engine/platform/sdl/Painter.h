@@ -23,6 +23,7 @@ public:
 
 private:
     void DrawPicture(const DrawItem& item, const SDL_Rect& rect);
+    void DrawSlices(const DrawItem& item, const SDL_Rect& rect, float scale);
     void DrawText(const DrawItem& item, const SDL_Rect& rect, float scale);
 
     SDL_Renderer* renderer_;

@@ -142,6 +142,40 @@ TEST_F(SdlDrawingTest, AScreenshotShowsTheElementsInTheirColoursAndOrder) {
     EXPECT_EQ(px[5], (Rgb{18, 18, 16}));
 }
 
+TEST_F(SdlDrawingTest, AFramePictureKeepsItsCornersAndStretchesItsEdgesAndMiddle) {
+    // 12x12 pixels: 4-pixel red corners, green edges, a blue middle.
+    SurfacePtr frame(SDL_CreateRGBSurfaceWithFormat(0, 12, 12, 32, SDL_PIXELFORMAT_RGBA32));
+    for (int y = 0; y < 12; ++y) {
+        for (int x = 0; x < 12; ++x) {
+            const bool edgeX = x < 4 || x >= 8;
+            const bool edgeY = y < 4 || y >= 8;
+            const Uint32 c = edgeX && edgeY   ? SDL_MapRGBA(frame->format, 255, 0, 0, 255)
+                             : edgeX || edgeY ? SDL_MapRGBA(frame->format, 0, 255, 0, 255)
+                                              : SDL_MapRGBA(frame->format, 0, 0, 255, 255);
+            static_cast<Uint32*>(frame->pixels)[y * frame->pitch / 4 + x] = c;
+        }
+    }
+    const auto file = scratch / "frame.png";
+    ASSERT_EQ(IMG_SavePNG(frame.get(), file.string().c_str()), 0) << IMG_GetError();
+    // 400x200 at (200, 100)-(600, 300), corners of 20 units.
+    Image& panel = Element(canvas, "Panel", {400, 200, 0}, {400, 200}).AddComponent<Image>();
+    panel.picture = std::make_shared<Picture>(Picture{"Frame", file});
+    panel.preserveAspect = false;
+    panel.border = 20;
+    panel.borderPixels = 4;
+    Open();
+    const auto px =
+        Shoot({{205, 105}, {217, 117}, {595, 295}, {400, 105}, {205, 200}, {400, 200}, {230, 130}});
+    ASSERT_EQ(px.size(), 7u);
+    EXPECT_EQ(px[0], (Rgb{255, 0, 0}));
+    EXPECT_EQ(px[1], (Rgb{255, 0, 0})) << "the corner keeps its 20 units";
+    EXPECT_EQ(px[2], (Rgb{255, 0, 0}));
+    EXPECT_EQ(px[3], (Rgb{0, 255, 0}));
+    EXPECT_EQ(px[4], (Rgb{0, 255, 0}));
+    EXPECT_EQ(px[5], (Rgb{0, 0, 255}));
+    EXPECT_EQ(px[6], (Rgb{0, 0, 255})) << "just inside the corner the middle begins";
+}
+
 TEST_F(SdlDrawingTest, AWindowBeyondFourThirdsShowsTheTallestScreenBetweenBars) {
     Element(canvas, "Full", {640, 360, 0}, {1280, 720}).AddComponent<Image>().color = {0, 0, 1, 1};
     Element(canvas, "Corner", {1270, 710, 0}, {20, 20}).AddComponent<Image>().color = {1, 0, 0, 1};
