@@ -2,6 +2,7 @@
 #   - the repository's assets/ tree (scenes, templates, the icon map, manifests), copied on every build;
 #   - the font, from the system's DejaVu package;
 #   - pictures: one SVG per icon map entry, drawn from the game-icons set that npm brings;
+#   - our own pictures (frames, the wasteland, the map): PNG files painted by tools/art from assets/style.json;
 #   - sounds and music: WAV files written by our synthesizer from assets/sounds.json.
 
 set(PUSTOSH_ASSET_DIR ${CMAKE_BINARY_DIR}/assets)
@@ -49,6 +50,17 @@ add_custom_command(
   COMMENT "Drawing the pictures"
   VERBATIM)
 
+# Frames and scenery, painted by our own tool: plain node, no packages.
+file(GLOB _art_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/art/*.mjs)
+set(_art_stamp ${CMAKE_BINARY_DIR}/art.stamp)
+add_custom_command(
+  OUTPUT ${_art_stamp}
+  COMMAND ${PUSTOSH_NODE} ${CMAKE_SOURCE_DIR}/tools/art/make-art.mjs ${CMAKE_SOURCE_DIR}/assets/style.json ${PUSTOSH_ASSET_DIR}
+  COMMAND ${CMAKE_COMMAND} -E touch ${_art_stamp}
+  DEPENDS ${_art_sources} ${CMAKE_SOURCE_DIR}/assets/style.json
+  COMMENT "Painting the frames and the scenery"
+  VERBATIM)
+
 # Sounds and music: our own synthesizer, a host tool that needs nothing but the standard library and JSON.
 file(GLOB _synth_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/synth/*.cpp)
 list(FILTER _synth_sources EXCLUDE REGEX "/main\\.cpp$")
@@ -73,6 +85,6 @@ add_custom_command(
 # The source tree is copied on every build: cheap, and an edited scene shows up without a re-configure.
 add_custom_target(game_assets ALL
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/assets ${PUSTOSH_ASSET_DIR}
-  DEPENDS ${_font_outputs} ${_icons_stamp} ${_sounds_stamp}
+  DEPENDS ${_font_outputs} ${_icons_stamp} ${_art_stamp} ${_sounds_stamp}
   COMMENT "Copying assets"
   VERBATIM)
