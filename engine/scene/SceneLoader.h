@@ -5,7 +5,8 @@
 //   assets/templates/*.json     {"templates": [OBJECT, ...]}
 //   assets/scenes/<folder>/*.json   a scene piece: {"objects": [OBJECT, ...]}
 //   OBJECT  {"name": "Slot1", "tag": "", "active": true, "position": [x, y, z], "scale": [1, 1, 1],
-//            "size": [w, h], "components": [{"class": "InventorySlot", "<field>": value, ...}],
+//            "size": [w, h], "anchor": "TopRight" (see engine/core/Anchor.h),
+//            "components": [{"class": "InventorySlot", "<field>": value, ...}],
 //            "children": [OBJECT, ...]}
 //         or {"include": "scenes/main/Inventory.json"}: the piece's objects stand in its place, in the
 //            list of a scene, a template file, a piece or an object's children
