@@ -23,15 +23,22 @@ DrawItem Fill(const Rect& rect, Color color) {
     return item;
 }
 
-void AddBar(const Bar& bar, const Rect& r, std::vector<DrawItem>& out) {
-    out.push_back(Fill(r, bar.backColor));
-    const float filled = r.width * std::clamp(bar.Fraction(), 0.0f, 1.0f);
-    if (filled > 0) out.push_back(Fill({r.left, r.top, filled, r.height}, bar.fillColor));
+void AddBar(const Bar& bar, const Rect& r, float scale, std::vector<DrawItem>& out) {
+    const auto* slider = dynamic_cast<const Slider*>(&bar);
+    // A slider's track may be thinner than the band that takes the thumb.
+    const float thin = slider && slider->trackHeight > 0 ? slider->trackHeight * scale : r.height;
+    const Rect track{r.left, r.top + (r.height - std::min(thin, r.height)) / 2, r.width,
+                     std::min(thin, r.height)};
+    const float fraction = std::clamp(bar.Fraction(), 0.0f, 1.0f);
+    out.push_back(Fill(track, bar.backColor));
+    const float filled = track.width * fraction;
+    if (filled > 0) out.push_back(Fill({track.left, track.top, filled, track.height}, bar.fillColor));
     // A slider shows a handle where the player grabs it, kept inside the track at either end.
-    if (dynamic_cast<const Slider*>(&bar)) {
-        const float w = std::min(r.height * 0.6f, r.width);
-        const float x = r.left + (r.width - w) * std::clamp(bar.Fraction(), 0.0f, 1.0f);
-        out.push_back(Fill({x, r.top - r.height * 0.25f, w, r.height * 1.5f}, kSliderHandle));
+    if (slider) {
+        const float h = std::min(track.height * 2.5f, r.height);
+        const float w = std::min(h * 0.6f, r.width);
+        const float x = r.left + (r.width - w) * fraction;
+        out.push_back(Fill({x, r.top + (r.height - h) / 2, w, h}, kSliderHandle));
     }
 }
 
@@ -64,7 +71,7 @@ std::vector<DrawItem> DisplayList::Build(const Engine& engine) {
                     item.borderPixels = image->borderPixels;
                 }
             } else if (const auto* bar = dynamic_cast<const Bar*>(component.get())) {
-                AddBar(*bar, rect, out);
+                AddBar(*bar, rect, mapping->Scale(), out);
             } else if (const auto* label = dynamic_cast<const Label*>(component.get())) {
                 if (!label->Visible() || label->Text().empty()) continue;
                 DrawItem& item = out.emplace_back(Fill(rect, label->GetColor()));

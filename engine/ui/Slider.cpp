@@ -40,6 +40,7 @@ void Slider::Describe(ClassDescription<Slider>& d) {
     d.Inherit<Bar>();
     d.Field("onValueChanged", &Slider::onValueChanged);
     d.Field("interactable", &Slider::interactable);
+    d.Field("trackHeight", &Slider::trackHeight);
 }
 
 }  // namespace engine

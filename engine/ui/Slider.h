@@ -3,6 +3,9 @@
 // rectangle (left edge = minValue, right edge = maxValue). Each change of the value, from the pointer or
 // from code, calls the scene's `onValueChanged` bindings (operations that take a real get the value when
 // the binding gives no argument) and then the run-time listeners.
+//
+// The object's rectangle is where a thumb grabs it (make it 64 units high at least); the track drawn
+// inside it is `trackHeight` units high (0: the whole rectangle), with a handle across it.
 #include <functional>
 
 #include "engine/reflect/Binding.h"
@@ -16,6 +19,7 @@ class Slider : public Bar, public PointerHandler {
 public:
     RealBindingList onValueChanged;
     bool interactable = true;
+    float trackHeight = 0;
 
     void AddListener(std::function<void(float)> listener);
     void RemoveAllListeners();

@@ -7,6 +7,7 @@
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 
 using namespace engine;
 
@@ -78,4 +79,30 @@ TEST(DisplayListTest, ABarFillsItsShareOfTheRectangle) {
     EXPECT_EQ(items[1].color, bar.fillColor);
     bar.SetValue(0);
     EXPECT_EQ(DisplayList::Build(engine).size(), 1u);
+}
+
+TEST(DisplayListTest, ASliderDrawsAThinTrackInsideTheBandThatTakesTheThumbAndANineSliceFrame) {
+    Engine engine;
+    Scene& scene = engine.NewScene("T");
+    SceneObject& canvas = scene.CreateObject("Canvas");
+    canvas.AddComponent<Canvas>();
+    Slider& slider = Element(canvas, "Volume", {400, 300, 0}, {300, 64}).AddComponent<Slider>();
+    slider.trackHeight = 12;
+    slider.SetValue(0.5f);
+    Image& frame = Element(canvas, "Panel", {640, 360, 0}, {200, 100}).AddComponent<Image>();
+    frame.picture = std::make_shared<Picture>(Picture{"Image/UI/Frames/panel", "panel.png"});
+    frame.border = 24;
+    frame.borderPixels = 48;
+
+    const auto items = DisplayList::Build(engine);
+    ASSERT_EQ(items.size(), 4u);
+    EXPECT_EQ(items[0].rect, (Rect{250, 294, 300, 12})) << "the track, centred in the band";
+    EXPECT_EQ(items[1].rect, (Rect{250, 294, 150, 12})) << "filled to the value";
+    const Rect handle = items[2].rect;
+    EXPECT_FLOAT_EQ(handle.height, 30);
+    EXPECT_FLOAT_EQ(handle.top + handle.height / 2, 300);
+    EXPECT_FLOAT_EQ(handle.left + handle.width / 2, 400);
+    EXPECT_EQ(items[3].kind, DrawItem::Kind::Picture);
+    EXPECT_FLOAT_EQ(items[3].border, 24);
+    EXPECT_EQ(items[3].borderPixels, 48);
 }
