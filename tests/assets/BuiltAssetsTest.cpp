@@ -7,10 +7,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "tools/synth/Clip.h"
+#include "tools/synth/RecipeBook.h"
 
 namespace {
 
@@ -122,14 +126,59 @@ TEST(BuiltAssets, EveryManifestEntryIsAPcmWavOfPlausibleLengthAndLevel) {
             ASSERT_EQ(wav.format, 1);
             ASSERT_EQ(wav.bits, 16);
             ASSERT_TRUE(wav.channels == 1 || wav.channels == 2);
-            ASSERT_TRUE(wav.rate == 22050 || wav.rate == 44100);
+            ASSERT_EQ(wav.rate, 44100);
             EXPECT_GE(wav.Seconds(), section.shortest);
             EXPECT_LE(wav.Seconds(), section.longest);
-            // Audible, but with headroom: nothing near full scale.
+            // Audible, and never clipping.
             EXPECT_GT(Peak(wav), 32767 / 10);
-            EXPECT_LT(Peak(wav), 32767 * 6 / 10);
+            EXPECT_LT(Peak(wav), 32767 * 9 / 10);
         }
     }
+}
+
+synth::Clip ClipOf(const Wav& wav) {
+    synth::Clip clip(wav.rate, wav.channels, wav.samples.size() / static_cast<std::size_t>(wav.channels));
+    for (std::size_t i = 0; i < wav.samples.size(); ++i)
+        clip.At(i / wav.channels, static_cast<int>(i % wav.channels)) = wav.samples[i] / 32768.0f;
+    return clip;
+}
+
+TEST(BuiltAssets, SoundsOfAKindAreEquallyLoudWeaponsLoudestAndEveryOneStartsAtOnce) {
+    using Kind = synth::RecipeBook::Kind;
+    const nlohmann::json manifest = ReadJson(kAssets / "sounds.json");
+    std::map<Kind, std::vector<std::pair<std::string, double>>> loudness;
+    for (const char* section : {"Sounds", "Music"}) {
+        for (const auto& [name, recipeName] : manifest[section].items()) {
+            SCOPED_TRACE(std::string(section) + "/" + name);
+            const auto* recipe = synth::RecipeBook::Find(recipeName.get<std::string>());
+            ASSERT_NE(recipe, nullptr);
+            const synth::Clip clip = ClipOf(ReadWav(kAssets / "GameSounds" / section / (name + ".wav")));
+            loudness[recipe->kind].emplace_back(
+                name, clip.LoudestRmsDb(synth::RecipeBook::LoudnessWindow(recipe->kind)));
+            if (recipe->kind != Kind::Music) {
+                EXPECT_LE(clip.LeadingSilence(synth::RecipeBook::kSilenceDb), 0.005);
+            }
+        }
+    }
+    for (const auto& [kind, levels] : loudness) {
+        double mean = 0;
+        for (const auto& [name, db] : levels)
+            mean += db / static_cast<double>(levels.size());
+        for (const auto& [name, db] : levels)
+            EXPECT_NEAR(db, mean, 3.0) << name << " against the others of its kind";
+    }
+    const auto loudest = [&](Kind kind) {
+        double most = -INFINITY;
+        for (const auto& [name, db] : loudness[kind])
+            most = std::max(most, db);
+        return most;
+    };
+    double quietestWeapon = INFINITY;
+    for (const auto& [name, db] : loudness[Kind::Weapon])
+        quietestWeapon = std::min(quietestWeapon, db);
+    ASSERT_FALSE(loudness[Kind::Weapon].empty());
+    EXPECT_GT(quietestWeapon, loudest(Kind::Interface) + 3) << "weapons are louder than the interface";
+    EXPECT_GT(quietestWeapon, loudest(Kind::Item));
 }
 
 TEST(BuiltAssets, MusicLoopsJoinWithoutAClickOrAGap) {

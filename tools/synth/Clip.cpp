@@ -23,12 +23,50 @@ float Clip::Peak() const {
     return peak;
 }
 
-void Clip::NormalizeTo(double peakDb) {
-    const float peak = Peak();
-    if (peak <= 0.0f) return;
-    const auto gain = static_cast<float>(std::pow(10.0, peakDb / 20.0) / peak);
+double Clip::LoudestRmsDb(double windowSeconds) const {
+    const std::size_t frames = Frames();
+    const std::size_t window =
+        std::clamp<std::size_t>(FrameAt(windowSeconds), 1, std::max<std::size_t>(frames, 1));
+    if (frames == 0) return -INFINITY;
+    double sum = 0;
+    double loudest = 0;
+    const auto energy = [&](std::size_t f) {
+        double e = 0;
+        for (int c = 0; c < channels_; ++c)
+            e += static_cast<double>(At(f, c)) * At(f, c);
+        return e / channels_;
+    };
+    for (std::size_t f = 0; f < frames; ++f) {
+        sum += energy(f);
+        if (f >= window) sum -= energy(f - window);
+        if (f + 1 >= window) loudest = std::max(loudest, sum);
+    }
+    return loudest > 0 ? 10 * std::log10(loudest / static_cast<double>(window)) : -INFINITY;
+}
+
+double Clip::LeadingSilence(double thresholdDb) const {
+    const auto threshold = static_cast<float>(std::pow(10.0, thresholdDb / 20));
+    for (std::size_t i = 0; i < samples_.size(); ++i)
+        if (std::abs(samples_[i]) > threshold)
+            return static_cast<double>(i / static_cast<std::size_t>(channels_)) / sampleRate_;
+    return Seconds();
+}
+
+void Clip::TrimLeadingSilence(double thresholdDb) {
+    const std::size_t frames = std::min(Frames(), FrameAt(LeadingSilence(thresholdDb)));
+    samples_.erase(samples_.begin(), samples_.begin() + static_cast<std::ptrdiff_t>(frames * channels_));
+}
+
+void Clip::ApplyGainDb(double db) {
+    const auto gain = static_cast<float>(std::pow(10.0, db / 20));
     for (float& s : samples_)
         s *= gain;
+}
+
+void Clip::LimitPeaks(double ceilingDb) {
+    const auto ceiling = static_cast<float>(std::pow(10.0, ceilingDb / 20));
+    for (float& s : samples_)
+        s = ceiling * std::tanh(s / ceiling);
 }
 
 void Clip::FadeEdges(double inSeconds, double outSeconds) {

@@ -22,8 +22,16 @@ public:
     const std::vector<float>& Samples() const { return samples_; }
 
     float Peak() const;
-    // Scales so that the loudest sample sits at this level; a silent clip stays silent.
-    void NormalizeTo(double peakDb);
+    // How loud the clip sounds where it is loudest: the highest RMS level (dBFS) over any stretch of
+    // `windowSeconds` (the whole clip when it is shorter); -inf for silence.
+    double LoudestRmsDb(double windowSeconds) const;
+    // Seconds before the first sample louder than `thresholdDb` dBFS.
+    double LeadingSilence(double thresholdDb) const;
+    // Drops the quiet frames before the first sample louder than `thresholdDb`.
+    void TrimLeadingSilence(double thresholdDb);
+    void ApplyGainDb(double db);
+    // Rounds peaks off smoothly so that no sample goes past `ceilingDb`.
+    void LimitPeaks(double ceilingDb);
     // Short linear fades, so a one-shot starts and ends in silence without a click.
     void FadeEdges(double inSeconds, double outSeconds);
 

@@ -9,6 +9,7 @@
 #include "tools/synth/Biquad.h"
 #include "tools/synth/Envelope.h"
 #include "tools/synth/Random.h"
+#include "tools/synth/RecipeBook.h"
 #include "tools/synth/Reverb.h"
 
 namespace synth::music {
@@ -16,7 +17,7 @@ namespace synth::music {
 namespace {
 
 // Music is background: half the rate of the sounds halves the files and loses nothing audible here.
-constexpr int kRate = 22050;
+constexpr int kRate = RecipeBook::kSampleRate;
 constexpr double kLoop = 32.0;
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
 // Notes sound a hair flat in the left ear and sharp in the right: a slow, wide shimmer.

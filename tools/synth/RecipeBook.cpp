@@ -9,21 +9,22 @@ namespace synth {
 
 namespace {
 
-// Interface sounds sit a little lower than the game's own noises; music lower still, it plays all the time.
+using Kind = RecipeBook::Kind;
+
 constexpr std::array<RecipeBook::Recipe, 13> kRecipes = {{
-    {"click", sounds::Click, -9.0, false},
-    {"beep", sounds::Beep, -10.0, false},
-    {"cash-register", sounds::CashRegister, -8.0, false},
-    {"thud", sounds::Thud, -6.0, false},
-    {"soft-drop", sounds::SoftDrop, -8.0, false},
-    {"auto-burst", sounds::AutoBurst, -6.0, false},
-    {"pistol-shot", sounds::PistolShot, -6.0, false},
-    {"reload", sounds::Reload, -7.0, false},
-    {"munch", sounds::Munch, -7.0, false},
-    {"gulp", sounds::Gulp, -7.0, false},
-    {"bandage", sounds::Bandage, -7.0, false},
-    {"ambient-drone", music::AmbientDrone, -8.0, true},
-    {"ambient-pad", music::AmbientPad, -8.0, true},
+    {"click", sounds::Click, Kind::Interface, false},
+    {"beep", sounds::Beep, Kind::Interface, false},
+    {"cash-register", sounds::CashRegister, Kind::Interface, false},
+    {"thud", sounds::Thud, Kind::Item, false},
+    {"soft-drop", sounds::SoftDrop, Kind::Item, false},
+    {"reload", sounds::Reload, Kind::Item, false},
+    {"munch", sounds::Munch, Kind::Item, false},
+    {"gulp", sounds::Gulp, Kind::Item, false},
+    {"bandage", sounds::Bandage, Kind::Item, false},
+    {"auto-burst", sounds::AutoBurst, Kind::Weapon, false},
+    {"pistol-shot", sounds::PistolShot, Kind::Weapon, false},
+    {"ambient-drone", music::AmbientDrone, Kind::Music, true},
+    {"ambient-pad", music::AmbientPad, Kind::Music, true},
 }};
 
 }  // namespace
@@ -34,10 +35,38 @@ const RecipeBook::Recipe* RecipeBook::Find(std::string_view name) {
     return nullptr;
 }
 
+double RecipeBook::LoudnessDb(Kind kind) {
+    switch (kind) {
+        case Kind::Interface:
+            return -21;
+        case Kind::Item:
+            return -18;
+        case Kind::Weapon:
+            return -12;
+        case Kind::Music:
+            return -21;
+    }
+    return -21;
+}
+
+double RecipeBook::LoudnessWindow(Kind kind) {
+    return kind == Kind::Music ? 1e9 : 0.05;
+}
+
 Clip RecipeBook::Render(const Recipe& recipe) {
     Clip clip = recipe.render();
-    if (!recipe.loop) clip.FadeEdges(0.001, 0.03);
-    clip.NormalizeTo(recipe.peakDb);
+    if (!recipe.loop) {
+        // A press or a shot is heard at once: no silent lead-in, and a fade of a millisecond in.
+        clip.TrimLeadingSilence(kSilenceDb - 10);
+        clip.FadeEdges(0.001, 0.03);
+    }
+    // Level, round off the peaks that would go past the ceiling, and level again: twice is close enough.
+    const double target = LoudnessDb(recipe.kind);
+    const double window = LoudnessWindow(recipe.kind);
+    for (int pass = 0; pass < 2; ++pass) {
+        clip.ApplyGainDb(target - clip.LoudestRmsDb(window));
+        clip.LimitPeaks(kCeilingDb);
+    }
     return clip;
 }
 

@@ -8,13 +8,14 @@
 #include "tools/synth/Biquad.h"
 #include "tools/synth/Envelope.h"
 #include "tools/synth/Random.h"
+#include "tools/synth/RecipeBook.h"
 #include "tools/synth/Reverb.h"
 
 namespace synth::sounds {
 
 namespace {
 
-constexpr int kRate = 44100;
+constexpr int kRate = RecipeBook::kSampleRate;
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
 using Kind = Biquad::Kind;
 
