@@ -52,7 +52,7 @@ PictureRef AssetLoader::LoadPicture(std::string_view assetPath) const {
 AudioClipRef AssetLoader::LoadClip(std::string_view assetPath) const {
     auto file = Resolve(assetPath);
     if (!file) return nullptr;
-    return ReadClip(*file, std::string(assetPath));
+    return ReadClip(*file, std::string(assetPath), true);
 }
 
 ClipRequest AssetLoader::LoadClipAsync(std::string_view assetPath) {
@@ -64,18 +64,19 @@ ClipRequest AssetLoader::LoadClipAsync(std::string_view assetPath) {
     }
     if (!workers_) workers_ = std::make_unique<WorkerPool>(kClipWorkers);
     workers_->Post([request, file = std::move(*file)]() mutable {
-        request.Finish(ReadClip(file, request.AssetPath()));
+        request.Finish(ReadClip(file, request.AssetPath(), false));
     });
     return request;
 }
 
-AudioClipRef AssetLoader::ReadClip(const std::filesystem::path& file, const std::string& assetPath) {
+AudioClipRef AssetLoader::ReadClip(const std::filesystem::path& file, const std::string& assetPath,
+                                   bool logMissing) {
     std::filesystem::path wav = file;
     wav += ".wav";
     std::error_code ec;
     const auto size = std::filesystem::file_size(wav, ec);
     if (ec || !std::filesystem::is_regular_file(wav, ec)) {
-        Log::Write("AssetLoader: no clip for " + assetPath);
+        if (logMissing) Log::Write("AssetLoader: no clip for " + assetPath);
         return nullptr;
     }
     if (size > kMaxClipBytes) {

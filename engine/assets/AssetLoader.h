@@ -9,15 +9,16 @@
 #include "engine/assets/Picture.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/ClipRequest.h"
+#include "engine/audio/ClipSource.h"
 
 namespace engine {
 
 class WorkerPool;
 
-class AssetLoader {
+class AssetLoader final : public ClipSource {
 public:
     explicit AssetLoader(const std::filesystem::path& root);
-    ~AssetLoader();
+    ~AssetLoader() override;
     AssetLoader(const AssetLoader&) = delete;
     AssetLoader& operator=(const AssetLoader&) = delete;
 
@@ -32,13 +33,15 @@ public:
 
     // Synchronous (scene loading): the clip at this path (".wav" added), or empty with one log line
     // when the file is missing or cannot be decoded.
-    AudioClipRef LoadClip(std::string_view assetPath) const;
+    AudioClipRef LoadClip(std::string_view assetPath) const override;
     // The same, read and decoded in the background; returns at once. A refused path gives a request
-    // that is already done. Nothing is cached: every call reads the file again.
+    // that is already done. Nothing is cached: every call reads the file again. A missing file is not
+    // logged here: the requester, who knows what the sound was for, says so.
     ClipRequest LoadClipAsync(std::string_view assetPath);
 
 private:
-    static AudioClipRef ReadClip(const std::filesystem::path& file, const std::string& assetPath);
+    static AudioClipRef ReadClip(const std::filesystem::path& file, const std::string& assetPath,
+                                 bool logMissing);
 
     std::filesystem::path root_;
     // Made on the first asynchronous load, so loaders that never load clips start no threads.

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/assets/AssetLoader.h"
+#include "engine/audio/ClipSource.h"
 
 namespace engine {
 
@@ -28,8 +28,8 @@ bool FieldCodec<AudioClipRef>::Read(const Json& j, AudioClipRef& out, const Read
         ctx.Error("expected a clip path, got " + JsonText::Excerpt(j));
         return false;
     }
-    if (!ctx.assets) return true;
-    out = ctx.assets->LoadClip(j.get<std::string>());
+    if (!ctx.clips) return true;
+    out = ctx.clips->LoadClip(j.get<std::string>());
     return true;
 }
 

@@ -8,6 +8,7 @@
 namespace engine {
 
 class AssetLoader;
+class ClipSource;
 class Referable;
 class SceneObject;
 
@@ -27,7 +28,8 @@ struct ReadContext {
     std::vector<std::string>* errors = nullptr;
     std::string where;                      // "file: object path: Class.field"
     ReferenceResolver* resolver = nullptr;  // scene mode
-    AssetLoader* assets = nullptr;          // pictures and clips named in scene files
+    AssetLoader* assets = nullptr;          // pictures named in scene files
+    const ClipSource* clips = nullptr;      // clips named in scene files
 
     void Error(const std::string& message) const {
         if (errors) errors->push_back(where.empty() ? message : where + ": " + message);

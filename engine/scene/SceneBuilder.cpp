@@ -6,6 +6,7 @@
 #include <set>
 #include <sstream>
 
+#include "engine/assets/AssetLoader.h"
 #include "engine/core/Engine.h"
 #include "engine/reflect/ClassRegistry.h"
 #include "engine/reflect/FieldCodec.h"
@@ -63,6 +64,7 @@ ReadContext SceneBuilder::SceneContext() {
     ctx.errors = &problems_;
     ctx.resolver = this;
     ctx.assets = &engine_.Assets();
+    ctx.clips = &engine_.Assets();
     return ctx;
 }
 

@@ -111,6 +111,7 @@ TEST_F(SoundManagerTest, MissingFileLogsItsNameAndLeavesTheMusicPlaying) {
     ASSERT_TRUE(RunUntil([&] { return LinesWith(":: Файл не найден: ") >= 2; }));
     EXPECT_EQ(LinesWith("Sound (SoundManager) :: Файл не найден: nothing"), 1);
     EXPECT_EQ(LinesWith("Sound (SoundManager) :: Файл не найден: Тишина"), 1);
+    EXPECT_EQ(log.Lines().size(), 2u) << "one line for each missing file, the sound manager's";
     EXPECT_EQ(Players(), std::vector<SceneObject*>{&music.Owner()});
     EXPECT_EQ(SoundManager::current.Get(), &music);
     EXPECT_FALSE(SoundManager::last);

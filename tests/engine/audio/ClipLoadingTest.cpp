@@ -46,7 +46,7 @@ protected:
     HeadlessBackend backend{engine};
 };
 
-TEST_F(ClipLoadingTest, LoadsInTheBackgroundAndReportsEachMissingOrDamagedFileOnce) {
+TEST_F(ClipLoadingTest, LoadsInTheBackgroundAndReportsEachDamagedFileOnceLeavingMissingOnesToTheRequester) {
     Log::Capture log;
     const char* paths[] = {"GameSounds/Sounds/beep", "GameSounds/Music/theme", "GameSounds/Sounds/none",
                            "GameSounds/Sounds/broken"};
@@ -75,16 +75,13 @@ TEST_F(ClipLoadingTest, LoadsInTheBackgroundAndReportsEachMissingOrDamagedFileOn
                 EXPECT_FALSE(clip) << r.AssetPath();
         }
     }
-    // Nothing is cached: each request read its file again, and each failure said so.
-    int missing = 0;
+    // Nothing is cached: each request read its file again, and each damaged file said so. A missing
+    // file is the requester's to report (the sound manager names the sound), so it logs nothing here.
     int damaged = 0;
-    for (const auto& line : log.Lines()) {
-        missing += line == "AssetLoader: no clip for GameSounds/Sounds/none";
+    for (const auto& line : log.Lines())
         damaged += line.starts_with("AssetLoader: cannot decode clip GameSounds/Sounds/broken: ");
-    }
-    EXPECT_EQ(missing, 5);
     EXPECT_EQ(damaged, 5);
-    EXPECT_EQ(log.Lines().size(), 10u);
+    EXPECT_EQ(log.Lines().size(), 5u);
 }
 
 TEST_F(ClipLoadingTest, PathsOutsideTheAssetFolderAreRefusedAtOnce) {
@@ -117,7 +114,7 @@ TEST_F(ClipLoadingTest, ALoaderThatGoesAwayLeavesItsRequestsSafeToRead) {
 TEST_F(ClipLoadingTest, SceneFilesNameClipsByPath) {
     Log::Capture log;
     std::vector<std::string> errors;
-    ReadContext scene{ReadContext::Mode::Scene, &errors, "Main: Radio: AudioPlayer.clip", nullptr,
+    ReadContext scene{ReadContext::Mode::Scene, &errors, "Main: Radio: AudioPlayer.clip", nullptr, nullptr,
                       &engine.Assets()};
     AudioClipRef clip;
     ASSERT_TRUE(FieldCodec<AudioClipRef>::Read(Json("GameSounds/Sounds/beep"), clip, scene));
