@@ -29,12 +29,14 @@ void Toggle::OnPointerTap() {
 
 void Toggle::ShowCheckmark() {
     if (Image* mark = checkmark.Get()) mark->visible = isOn_;
+    if (Image* mark = offMark.Get()) mark->visible = !isOn_;
 }
 
 void Toggle::Describe(ClassDescription<Toggle>& d) {
     d.Field("isOn", &Toggle::isOn_);
     d.Field("onValueChanged", &Toggle::onValueChanged);
     d.Field("checkmark", &Toggle::checkmark);
+    d.Field("offMark", &Toggle::offMark);
     d.Field("interactable", &Toggle::interactable);
 }
 

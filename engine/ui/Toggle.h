@@ -1,7 +1,9 @@
 #pragma once
 // An on/off switch: a tap flips it. Each change calls the scene's `onValueChanged` bindings (operations
 // that take a flag get the new state when the binding gives no argument) and then the run-time
-// listeners, with the same safety as a button's listeners. `checkmark`, when set, is shown while on.
+// listeners, with the same safety as a button's listeners. `checkmark`, when set, is shown while on, and
+// `offMark` while off: a switch shows its knob at one end or the other, so either state reads at a glance.
+// The toggle's object takes the tap, so a caption inside its rectangle toggles it too.
 #include <functional>
 
 #include "engine/core/Component.h"
@@ -17,6 +19,7 @@ class Toggle : public Component, public PointerHandler {
 public:
     FlagBindingList onValueChanged;
     Ref<Image> checkmark;
+    Ref<Image> offMark;
     bool interactable = true;
 
     bool IsOn() const { return isOn_; }

@@ -1,11 +1,14 @@
 #include "engine/platform/sdl/SdlFrontEnd.h"
 
+#include <cmath>
+
 #include "engine/core/Engine.h"
 #include "engine/platform/sdl/Painter.h"
 #include "engine/platform/sdl/SdlAudioOutput.h"
 #include "engine/platform/sdl/SdlScreen.h"
 #include "engine/services/Log.h"
 #include "engine/services/WebAddress.h"
+#include "engine/ui/TextMetrics.h"
 
 namespace engine {
 
@@ -65,6 +68,15 @@ SdlFrontEnd::SdlFrontEnd(Engine& engine, const std::filesystem::path& assets, Mo
         problem_ = painter_->Texts().Problem();
         return;
     }
+    // Sizes fitted to text use the font that draws it; measured at the size in canvas units.
+    const TextCache& texts = painter_->Texts();
+    TextMetrics::Install(
+        [&texts](std::string_view text, float size) {
+            return texts.Width(text, static_cast<int>(std::lround(size)));
+        },
+        [&texts](float size) {
+            return static_cast<float>(texts.LineSkip(static_cast<int>(std::lround(size))));
+        });
     if (mode == Mode::Window) {
         if (mixer) audio_ = std::make_unique<SdlAudioOutput>(*mixer);
         WebAddress::SetOpener([](const std::string& url) {
@@ -75,6 +87,7 @@ SdlFrontEnd::SdlFrontEnd(Engine& engine, const std::filesystem::path& assets, Mo
 
 SdlFrontEnd::~SdlFrontEnd() {
     if (screen_ && screen_->Window()) WebAddress::SetOpener({});
+    if (painter_ && painter_->Texts().Ok()) TextMetrics::Install({}, {});
     // The device stops pulling from the mixer first; the painter's textures go before their renderer.
     audio_.reset();
     painter_.reset();

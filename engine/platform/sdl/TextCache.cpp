@@ -80,6 +80,22 @@ const TextCache::Entry& TextCache::Get(SDL_Renderer* renderer, const Key& key) {
     return it->second;
 }
 
+float TextCache::Width(std::string_view text, int pixelSize) const {
+    if (!font_ || pixelSize <= 0) return 0;
+    TTF_SetFontSize(font_.get(), std::min(pixelSize, kLargestPixelSize));
+    const std::string line(text);
+    int w = 0;
+    int h = 0;
+    TTF_SizeUTF8(font_.get(), line.c_str(), &w, &h);
+    return static_cast<float>(w);
+}
+
+int TextCache::LineSkip(int pixelSize) const {
+    if (!font_ || pixelSize <= 0) return 0;
+    TTF_SetFontSize(font_.get(), std::min(pixelSize, kLargestPixelSize));
+    return TTF_FontLineSkip(font_.get());
+}
+
 void TextCache::EndFrame() {
     std::erase_if(entries_, [this](const auto& e) { return e.second.lastUsed + kKeepFrames < frame_; });
     ++frame_;

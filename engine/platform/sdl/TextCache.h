@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "engine/core/Color.h"
@@ -40,6 +41,10 @@ public:
 
     // The texture for this label, rasterized now only if it is not cached.
     const Entry& Get(SDL_Renderer* renderer, const Key& key);
+    // The font's own measures at a pixel size: a line's width and the distance between lines.
+    float Width(std::string_view text, int pixelSize) const;
+    int LineSkip(int pixelSize) const;
+
     // After a drawn frame: forgets what has not been drawn for a while.
     void EndFrame();
 

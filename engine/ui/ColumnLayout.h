@@ -1,0 +1,27 @@
+#pragma once
+// Stacks the object's active children from the top down and makes the object as tall as they are, so a
+// window fits its text with no dead space. A child with a label is as tall as its text laid out in its
+// width (LaidOutHeight); a label with no text takes no room at all; other children keep their height.
+// Runs after every frame's scripts, so texts set this frame are fitted before they are drawn.
+#include "engine/core/Component.h"
+
+namespace engine {
+
+class Label;
+
+class ColumnLayout : public Component {
+public:
+    float paddingTop = 0;
+    float paddingBottom = 0;
+    float spacing = 0;
+
+    void OnAfterFrame() override { Arrange(); }
+    void Arrange();
+
+    // The height of the label's text laid out in its rectangle's width (unwrapped when it does not wrap).
+    static float LaidOutHeight(const Label& label);
+
+    static void Describe(ClassDescription<ColumnLayout>& d);
+};
+
+}  // namespace engine

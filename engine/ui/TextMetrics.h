@@ -1,0 +1,22 @@
+#pragma once
+// How wide a text is and how far apart its lines are, in canvas units at a font size, so that the UI can
+// size things to their text. The front end installs the font's own measures; until then (headless runs
+// without drawing) an estimate of the same font stands in.
+#include <functional>
+#include <string_view>
+
+namespace engine {
+
+class TextMetrics {
+public:
+    using Width = std::function<float(std::string_view text, float fontSize)>;
+    using LineHeight = std::function<float(float fontSize)>;
+
+    static float WidthOf(std::string_view text, float fontSize);
+    static float LineHeightAt(float fontSize);
+
+    // Empty functions put the estimate back.
+    static void Install(Width width, LineHeight lineHeight);
+};
+
+}  // namespace engine
