@@ -45,6 +45,8 @@ TEST(MainSceneNoticeTest, HelpControlOpensARussianNoticeThatItsCloseButtonTakesA
     }
     EXPECT_NE(sound.FindChild("Sound: art_beep1"), nullptr);
 
-    backend.Tap({640, 518});
+    // The window is as tall as its text, so its close button sits wherever that leaves it.
+    const Vec3 close = notice->FindChild("Panel")->FindChild("CloseButton")->WorldPosition();
+    backend.Tap({close.x, close.y});
     EXPECT_EQ(engine.GetScene().Find("NoticeWindow"), nullptr);
 }

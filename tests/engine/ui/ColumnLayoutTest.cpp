@@ -1,0 +1,83 @@
+// A window fits its text: the column stacks its children and is as tall as they are; it grows in with
+// its entrance; a switch shows one mark per state.
+#include "engine/ui/ColumnLayout.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/platform/headless/HeadlessBackend.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/PopIn.h"
+#include "engine/ui/TextMetrics.h"
+#include "engine/ui/Toggle.h"
+
+using namespace engine;
+
+namespace {
+
+Label& AddLabel(SceneObject& parent, const char* name, const char* text) {
+    SceneObject& o = parent.CreateChild(name);
+    o.size = {100, 999};
+    Label& label = o.AddComponent<Label>();
+    label.SetText(text);
+    label.SetFontSize(10);
+    return label;
+}
+
+TEST(ColumnLayoutTest, AWindowIsAsTallAsItsTextAndEmptyLinesTakeNoRoom) {
+    // Every letter 10 units wide and lines 12 apart, so the layout is known exactly.
+    TextMetrics::Install([](std::string_view s, float) { return 10.0f * static_cast<float>(s.size()); },
+                         [](float) { return 12.0f; });
+    Engine engine;
+    engine.NewScene("T");
+    SceneObject& panel = engine.GetScene().CreateObject("Panel");
+    auto& column = panel.AddComponent<ColumnLayout>();
+    column.paddingTop = 20;
+    column.paddingBottom = 30;
+    column.spacing = 5;
+    AddLabel(panel, "Title", "abc");
+    Label& text = AddLabel(panel, "Text", "aaaa bbbb cccc");  // 100 wide: two words a line, so two lines
+    AddLabel(panel, "Quality", "");
+    SceneObject& button = panel.CreateChild("Button");
+    button.size = {100, 64};
+    column.Arrange();
+    TextMetrics::Install({}, {});
+
+    EXPECT_FLOAT_EQ(panel.FindChild("Title")->size.y, 12);
+    EXPECT_FLOAT_EQ(text.Owner().size.y, 24);
+    EXPECT_FLOAT_EQ(panel.FindChild("Quality")->size.y, 0);
+    EXPECT_FLOAT_EQ(panel.size.y, 20 + 12 + 5 + 24 + 5 + 64 + 30);
+    const float top = -panel.size.y / 2;
+    EXPECT_FLOAT_EQ(panel.FindChild("Title")->localPosition.y, top + 20 + 6);
+    EXPECT_FLOAT_EQ(text.Owner().localPosition.y, top + 20 + 12 + 5 + 12);
+    EXPECT_FLOAT_EQ(button.localPosition.y, panel.size.y / 2 - 30 - 32);
+}
+
+TEST(ColumnLayoutTest, AWindowGrowsInWithinItsTimeAndASwitchShowsOneMarkPerState) {
+    Engine engine;
+    engine.NewScene("T");
+    HeadlessBackend backend(engine);
+    SceneObject& window = engine.GetScene().CreateObject("Window");
+    window.localScale = {2, 2, 1};
+    window.AddComponent<PopIn>();
+    backend.Step();
+    EXPECT_LT(window.localScale.x, 2);
+    EXPECT_GE(window.localScale.x, 2 * 0.9f);
+    backend.RunFor(0.15);
+    EXPECT_EQ(window.localScale, (Vec3{2, 2, 1}));
+
+    SceneObject& row = engine.GetScene().CreateObject("Row");
+    Image& on = row.CreateChild("On").AddComponent<Image>();
+    Image& off = row.CreateChild("Off").AddComponent<Image>();
+    Toggle& toggle = row.AddComponent<Toggle>();
+    toggle.checkmark = Ref<Image>(&on);
+    toggle.offMark = Ref<Image>(&off);
+    toggle.SetIsOn(true);
+    EXPECT_TRUE(on.visible);
+    EXPECT_FALSE(off.visible);
+    toggle.OnPointerTap();
+    EXPECT_FALSE(on.visible);
+    EXPECT_TRUE(off.visible);
+}
+
+}  // namespace
