@@ -1,6 +1,7 @@
 #include "items/ItemMain.h"
 
 #include "engine/reflect/ClassRegistry.h"
+#include "trading/Trade.h"
 #include "windows/Messager.h"
 
 namespace {
@@ -11,9 +12,15 @@ void ItemMain::Use() {}
 void ItemMain::Delete() {}
 void ItemMain::ComposeDescription() {}
 void ItemMain::FillMainMessage() {}
-void ItemMain::FillTradeMessage(bool) {}
-void ItemMain::BuyItem() {}
-void ItemMain::SellItem() {}
+void ItemMain::FillTradeMessage(bool buy) {
+    Trade::Open(*this, buy);
+}
+void ItemMain::BuyItem() {
+    Trade::Buy(*this);
+}
+void ItemMain::SellItem() {
+    Trade::Sell(*this);
+}
 
 void ItemMain::Describe(engine::ClassDescription<ItemMain>& d) {
     using engine::Persist;

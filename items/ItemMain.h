@@ -29,7 +29,7 @@ public:
     int buyPrice = 0;
     engine::Ref<Messager> messager;
 
-    // A plain item does nothing for any of these; the kinds override the first four.
+    // A plain item does nothing for the first four, which the kinds override; every kind trades alike.
     virtual void Use();
     virtual void Delete();
     virtual void ComposeDescription();

@@ -12,8 +12,7 @@ const engine::ClassRegistrar<MessagerComponent> registrar("MessagerComponent");
 }
 
 void MessagerComponent::OnStart() {
-    engine::SceneObject* tagged = GetEngine().FindWithTag("Messager");
-    if (tagged) messager = engine::Ref<Messager>(tagged->GetComponent<Messager>());
+    messager = engine::Ref<Messager>(Messager::Find(GetEngine()));
     if (!messager) engine::Log::Write(DisplayText() + ": no window factory tagged \"Messager\" in the scene");
 }
 

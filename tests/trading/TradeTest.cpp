@@ -1,0 +1,242 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "items/Consumables.h"
+#include "items/Head.h"
+#include "state/PlayerData.h"
+#include "tests/inventory/BagFixture.h"
+#include "windows/TradeMessage.h"
+
+using namespace engine;
+
+namespace {
+
+// The bag, plus the trade window template: both buttons, each with its caption as a child.
+class TradeTest : public BagFixture {
+protected:
+    void SetUp() override {
+        BagFixture::SetUp();
+        SceneObject& t = engine.GetScene().CreateTemplate("Trade");
+        t.AddComponent<Canvas>();
+        auto& window = t.AddComponent<TradeMessage>();
+        window.nameText = Child(t, "Name", "");
+        window.descText = Child(t, "Desc", "");
+        window.qualityText = Child(t, "Quality", "качество");
+        window.information = Child(t, "Info", "сведения");
+        window.image = &t.CreateChild("Picture").AddComponent<Image>();
+        window.buyButton = &t.CreateChild("Buy").AddComponent<Button>();
+        window.sellButton = &t.CreateChild("Sell").AddComponent<Button>();
+        window.buyText = Child(window.buyButton->Owner(), "Caption", "купить");
+        window.sellText = Child(window.sellButton->Owner(), "Caption", "продать");
+        Messager::Find(engine)->tradeMessage = Ref<Message>(window);
+    }
+
+    static Ref<Label> Child(SceneObject& parent, const std::string& name, const std::string& text) {
+        auto& label = parent.CreateChild(name).AddComponent<Label>();
+        label.SetText(text);
+        return Ref<Label>(label);
+    }
+
+    // The offer, at the top of the scene as the trader's copies are.
+    Consumables& Offer(int price, int stack = 1, int maxStack = 1) {
+        Consumables& item = Make<Consumables>("Аптечка", stack, maxStack, 0.5f);
+        item.nameEng = "Medkit";
+        item.price = price;
+        return item;
+    }
+
+    std::vector<TradeMessage*> TradeWindows() {
+        std::vector<TradeMessage*> out;
+        for (const auto& root : engine.GetScene().Roots())
+            if (auto* w = root->GetComponent<TradeMessage>(); w && !root->IsCut()) out.push_back(w);
+        return out;
+    }
+    TradeMessage& OnlyTradeWindow() {
+        auto windows = TradeWindows();
+        EXPECT_EQ(windows.size(), 1u);
+        return *windows.back();
+    }
+    int Filled() {
+        int n = 0;
+        for (int i = 0; i < kSlots; ++i)
+            n += ItemIn(i) != nullptr;
+        return n;
+    }
+    int Purchases() const {
+        int n = 0;
+        for (const auto& line : log.Lines())
+            n += line.find("\"Покупка\"") != std::string::npos;
+        return n;
+    }
+};
+
+}  // namespace
+
+TEST_F(TradeTest, WindowsShowOneButtonWithItsCaptionAndThePriceOfTheWholeStack) {
+    struct Case {
+        const char* language;
+        bool buy;
+        int price, stack;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {"RUS", true, 250, 1, "Купить(-250₽)"},
+        {"ENG", true, 100, 5, "Buy(-500₽)"},
+        {"RUS", false, 250, 1, "Продать(+250₽)"},
+        {"ENG", false, 100, 5, "Sell(+500₽)"},
+        {"UKR", true, 7, 1, "Buy(-7₽)"},
+        // A stack too dear for a whole number keeps the largest price instead of wrapping negative.
+        {"RUS", true, INT_MAX, 2, "Купить(-2147483647₽)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        PlayerData::data.language = c.language;
+        Consumables& item = Offer(c.price, c.stack, 10);
+        item.FillTradeMessage(c.buy);
+        TradeMessage& w = OnlyTradeWindow();
+        EXPECT_EQ(w.nameText->Text(), item.names);
+        EXPECT_EQ(w.descText->Text(), item.description);
+        EXPECT_EQ(w.qualityText->Text(), "качество");
+        EXPECT_EQ(w.information->Text(), "сведения");
+        EXPECT_EQ(w.buyButton->Owner().ActiveSelf(), c.buy);
+        EXPECT_EQ(w.sellButton->Owner().ActiveSelf(), !c.buy);
+        EXPECT_EQ((c.buy ? w.buyText : w.sellText)->Text(), c.caption);
+        EXPECT_EQ((c.buy ? w.sellText : w.buyText)->Text(), c.buy ? "продать" : "купить");
+        EXPECT_EQ(c.buy ? item.sellPrice : item.buyPrice, 0);
+        EXPECT_EQ(item.messager.Get(), Messager::Find(engine));
+        w.CloseMessage();
+        backend.Step();
+    }
+    EXPECT_EQ(Notices(), 0);
+}
+
+TEST_F(TradeTest, BuyingWithExactlyEnoughTwiceBuysTwoCopiesAndTheOfferStays) {
+    Consumables& offer = Offer(250);
+    PlayerData::data.rubles = 500;
+    PlayerData::data.traderRubles = 0;
+    offer.FillTradeMessage(true);
+    TradeMessage& w = OnlyTradeWindow();
+    w.buyButton->Click();
+    w.buyButton->Click();
+    EXPECT_EQ(PlayerData::data.rubles, 0);
+    EXPECT_EQ(PlayerData::data.traderRubles, 500);
+    ASSERT_EQ(Filled(), 2);
+    EXPECT_NE(ItemIn(0), &offer);
+    EXPECT_EQ(ItemIn(1)->nameRus, "Аптечка");
+    EXPECT_FALSE(offer.IsCut());
+    EXPECT_EQ(TradeWindows().size(), 1u);  // the window stays open
+    EXPECT_EQ(Purchases(), 2);
+    EXPECT_EQ(Notices(), 0);
+
+    w.buyButton->Click();  // no money left
+    EXPECT_EQ(NoticeTitle(), "Недостаточно средств");
+    EXPECT_EQ(Filled(), 2);
+}
+
+TEST_F(TradeTest, SpaceIsCheckedBeforeMoneyEvenWhenAStackHasRoomAndNoticesStayRussian) {
+    PlayerData::data.language = "ENG";
+    FillAll(0, kSlots - 1);
+    Fill<Consumables>(kSlots - 1, "Аптечка", 1, 10);  // a stack of the same article with room
+    Consumables& offer = Offer(100, 1, 10);
+    PlayerData::data.rubles = 99;
+    offer.FillTradeMessage(true);
+    OnlyTradeWindow().buyButton->Click();
+    EXPECT_EQ(Notices(), 1);
+    EXPECT_EQ(NoticeTitle(), "Не могу купить");
+    EXPECT_EQ(ItemIn(kSlots - 1)->stack, 1);
+
+    engine.Destroy(ItemIn(0)->Owner());
+    OnlyTradeWindow().buyButton->Click();
+    EXPECT_EQ(Notices(), 2);
+    EXPECT_EQ(NoticeTitle(), "Недостаточно средств");
+    EXPECT_EQ(PlayerData::data.rubles, 99);
+    EXPECT_EQ(PlayerData::data.traderRubles, 1000000);
+    EXPECT_EQ(Purchases(), 0);
+}
+
+TEST_F(TradeTest, TheMoneyNoticeNamesTheItem) {
+    Consumables& offer = Offer(100);
+    PlayerData::data.rubles = 0;
+    offer.FillTradeMessage(true);
+    offer.names = "Аптечка";
+    OnlyTradeWindow().buyButton->Click();
+    for (const auto& root : engine.GetScene().Roots())
+        if (!root->IsCut() && root->Name() == "Notice")
+            EXPECT_EQ(root->GetComponent<Message>()->descText->Text(),
+                      "Мне не хватает денег на покупку: Аптечка.");
+}
+
+TEST_F(TradeTest, SellingAStackWholeEmptiesTheSlotAndAPressAfterTheSaleOnlyCloses) {
+    Consumables& item = Fill<Consumables>(2, "Антирад", 5, 10, 0.4f);
+    item.price = 100;
+    PlayerData::data.traderRubles = 500;
+    PlayerData::data.rubles = 0;
+    PlayerData::data.weight = 3;
+    PlayerData::data.trading = true;
+    Slot(2).OpenThisSlot();
+    TradeMessage& w = OnlyTradeWindow();
+    EXPECT_EQ(w.sellText->Text(), "Продать(+500₽)");
+    w.sellButton->Click();
+    EXPECT_EQ(PlayerData::data.rubles, 500);
+    EXPECT_EQ(PlayerData::data.traderRubles, 0);
+    EXPECT_FLOAT_EQ(PlayerData::data.weight, 2.6f);
+    EXPECT_EQ(ItemIn(2), nullptr);
+    EXPECT_EQ(Purchases(), 1);
+    backend.Step();
+    EXPECT_EQ(TradeWindows().size(), 1u);
+
+    PlayerData::data.traderRubles = 500;
+    w.sellButton->Click();
+    EXPECT_EQ(PlayerData::data.rubles, 500);
+    EXPECT_EQ(PlayerData::data.traderRubles, 500);
+    EXPECT_EQ(Purchases(), 1);
+    backend.Step();
+    EXPECT_TRUE(TradeWindows().empty());
+    EXPECT_EQ(Notices(), 0);
+}
+
+TEST_F(TradeTest, ATraderShortOfRublesRefusesAndNothingMoves) {
+    Consumables& item = Fill<Consumables>(0, "Антирад", 1, 1, 0.4f);
+    item.price = 501;
+    PlayerData::data.traderRubles = 500;
+    item.FillTradeMessage(false);
+    OnlyTradeWindow().sellButton->Click();
+    EXPECT_EQ(NoticeTitle(), "Ошибка");
+    EXPECT_EQ(PlayerData::data.traderRubles, 500);
+    EXPECT_EQ(PlayerData::data.rubles, 2000000);
+    EXPECT_EQ(ItemIn(0), &item);
+}
+
+TEST_F(TradeTest, AWornItemOpensNoSellWindowAndIsNeverSold) {
+    Head& worn = *PlayerData::data.head;
+    worn.price = 300;
+    worn.FillTradeMessage(false);
+    EXPECT_TRUE(TradeWindows().empty());
+    EXPECT_EQ(NoticeTitle(), "Не могу продать");
+
+    // A sale asked for by other means is refused all the same.
+    worn.messager.Reset();
+    worn.SellItem();
+    EXPECT_EQ(Notices(), 2);
+    backend.Step();
+    EXPECT_FALSE(PlayerData::data.head.Empty());
+    EXPECT_EQ(PlayerData::data.rubles, 2000000);
+    EXPECT_EQ(Purchases(), 0);
+}
+
+TEST_F(TradeTest, ABuyWindowWhoseOfferWasReplacedBuysNothingAndCloses) {
+    Consumables& offer = Offer(10);
+    offer.FillTradeMessage(true);
+    TradeMessage& w = OnlyTradeWindow();
+    engine.Destroy(offer.Owner());
+    w.buyButton->Click();
+    EXPECT_EQ(PlayerData::data.rubles, 2000000);
+    EXPECT_EQ(Filled(), 0);
+    backend.Step();
+    EXPECT_TRUE(TradeWindows().empty());
+}

@@ -1,0 +1,22 @@
+#pragma once
+// Buying from the trader and selling to him, for every item kind alike: the price of the whole stack,
+// the checks, the rubles moving between the hero and the trader, and the item moving by copy or going.
+#include <string>
+
+class ItemMain;
+
+class Trade {
+public:
+    // Prices the whole stack, refreshes the item's texts and opens the buy or the sell window. A worn
+    // item opens no sell window.
+    static void Open(ItemMain& item, bool buy);
+    // Space first, then money; a copy goes into the bag and the offer stays with the trader.
+    static void Buy(ItemMain& item);
+    // The trader's money is checked; the item leaves the game. A worn item is refused.
+    static void Sell(ItemMain& item);
+
+private:
+    static bool IsWorn(const ItemMain& item);
+    static bool RefuseWorn(ItemMain& item);
+    static void Notice(ItemMain& item, const std::string& title, const std::string& text);
+};
