@@ -51,8 +51,13 @@ TEST(ItemStorageRarity, DrawsStopAtTheFirstThatDecides) {
         R rarity;
     };
     const Case cases[] = {
-        {{0}, R::Common},          {{79}, R::Common},        {{80, 14}, R::Rare},     {{80, 15, 3}, R::Legend},
-        {{80, 15, 4, 0}, R::Myth}, {{80, 15, 4, 1}, R::Common}, {{99, 99, 99, 99}, R::Common},
+        {{0}, R::Common},
+        {{79}, R::Common},
+        {{80, 14}, R::Rare},
+        {{80, 15, 3}, R::Legend},
+        {{80, 15, 4, 0}, R::Myth},
+        {{80, 15, 4, 1}, R::Common},
+        {{99, 99, 99, 99}, R::Common},
     };
     for (const Case& c : cases) {
         std::size_t next = 0;
@@ -76,9 +81,15 @@ TEST(ItemStorageRarity, ChancesFollowTheFourDraws) {
 
 TEST_F(ItemStorageTest, RarityListsTakeExactWordsInListOrderAndTheEmptyWordAsCommon) {
     ItemStorage::ItemList list;
-    for (auto [name, quality] : std::vector<std::pair<const char*, const char*>>{
-             {"a", "common"}, {"b", "rare"}, {"c", ""}, {"d", "Rare"}, {"e", "legend"}, {"f", "myth"},
-             {"g", "pistol"}, {"h", "COMMON"}, {"i", "rare"}})
+    for (auto [name, quality] : std::vector<std::pair<const char*, const char*>>{{"a", "common"},
+                                                                                 {"b", "rare"},
+                                                                                 {"c", ""},
+                                                                                 {"d", "Rare"},
+                                                                                 {"e", "legend"},
+                                                                                 {"f", "myth"},
+                                                                                 {"g", "pistol"},
+                                                                                 {"h", "COMMON"},
+                                                                                 {"i", "rare"}})
         list.emplace_back(Template(name, quality));
     list.emplace_back(nullptr);
     storage->mythList.emplace_back(Template("old", "myth"));

@@ -165,10 +165,11 @@ TEST_F(TradeTest, TheMoneyNoticeNamesTheItem) {
     offer.FillTradeMessage(true);
     offer.names = "Аптечка";
     OnlyTradeWindow().buyButton->Click();
+    std::string text;
     for (const auto& root : engine.GetScene().Roots())
         if (!root->IsCut() && root->Name() == "Notice")
-            EXPECT_EQ(root->GetComponent<Message>()->descText->Text(),
-                      "Мне не хватает денег на покупку: Аптечка.");
+            text = root->GetComponent<Message>()->descText->Text();
+    EXPECT_EQ(text, "Мне не хватает денег на покупку: Аптечка.");
 }
 
 TEST_F(TradeTest, SellingAStackWholeEmptiesTheSlotAndAPressAfterTheSaleOnlyCloses) {

@@ -68,7 +68,7 @@ protected:
     }
 
     // Live item objects at the top of the scene: the offers and nothing else here.
-    int LiveItems() const {
+    int LiveItems() {
         int n = 0;
         for (const auto& root : engine.GetScene().Roots())
             n += !root->IsCut() && root->GetComponent<ItemMain>() != nullptr;
@@ -100,7 +100,7 @@ TEST_F(TraderTest, EveryShowingOffersSixteenFreshCopiesFromTheLayoutsCategories)
     EXPECT_TRUE(PlayerData::data.trading);
     // Enabled and then started: two draws, the first one's copies are gone.
     EXPECT_EQ(LiveItems(), 16);
-    const ItemStorage::ItemList ItemStorage::* layout[] = {
+    const ItemStorage::ItemList ItemStorage::*layout[] = {
         &ItemStorage::medicines, &ItemStorage::medicines, &ItemStorage::medicines, &ItemStorage::medicines,
         &ItemStorage::ammo,      &ItemStorage::ammo,      &ItemStorage::ammo,      &ItemStorage::ammo,
         &ItemStorage::ammo,      &ItemStorage::ammo,      &ItemStorage::stuff,     &ItemStorage::weapons,
