@@ -1,0 +1,85 @@
+// The shipped main scene, driven by taps: the trader page opens, a tap on a bag slot offers its item for
+// sale, the sale pays and empties the slot, a second press only closes the window, and leaving the page
+// ends trading.
+#include <gtest/gtest.h>
+
+#include "engine/assets/AssetLoader.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/headless/HeadlessBackend.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/ui/UiSystem.h"
+#include "inventory/InventorySlot.h"
+#include "items/ItemMain.h"
+#include "state/PlayerData.h"
+#include "trading/TraderSlot.h"
+#include "windows/TradeMessage.h"
+
+using namespace engine;
+
+namespace {
+
+class MainSceneTradeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        PlayerData::data = PlayerData::Data{};
+        engine.SetAssets(std::make_unique<AssetLoader>(PUSTOSH_ASSETS));
+        std::vector<std::string> problems;
+        auto scene = SceneLoader(PUSTOSH_ASSETS).Load(engine, "Main", problems);
+        ASSERT_NE(scene, nullptr) << (problems.empty() ? "" : problems.front());
+        engine.RunScene(std::move(scene));
+        backend.StepFrames(3);
+    }
+    void TearDown() override { PlayerData::data = PlayerData::Data{}; }
+
+    SceneObject& Object(const std::string& path) {
+        SceneObject* o = engine.GetScene().Find(path);
+        if (!o) ADD_FAILURE() << "no object " << path;
+        return *o;
+    }
+    // Everything here is drawn through the main camera, where world and screen coincide.
+    void Tap(const std::string& path) {
+        const Vec3 p = Object(path).WorldPosition();
+        backend.Tap({p.x, p.y});
+    }
+    TradeMessage* Window() {
+        SceneObject* o = engine.GetScene().Find("TradeWindow");
+        return o ? o->GetComponent<TradeMessage>() : nullptr;
+    }
+
+    Engine engine;
+    UiSystem ui{engine};
+    HeadlessBackend backend{engine};
+};
+
+}  // namespace
+
+TEST_F(MainSceneTradeTest, SellingFromTheBagBesideTheTraderPage) {
+    SceneObject& page = Object("Trader");
+    EXPECT_FALSE(page.ActiveSelf());
+    Tap("TraderOpener/OpenButton");
+    ASSERT_TRUE(page.ActiveSelf());
+    EXPECT_TRUE(PlayerData::data.trading);
+    EXPECT_EQ(Object("Trader/Panel/MyRubles").GetComponent<Label>()->Text(), "2 000 000₽");
+
+    auto& slot = *Object("Canvas/Inventory/Slot1").GetComponent<InventorySlot>();
+    ASSERT_TRUE(slot.item);
+    const int price = slot.item->price * slot.item->stack;
+    Tap("Canvas/Inventory/Slot1");
+    TradeMessage* window = Window();
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->buyButton->Owner().ActiveSelf());
+    EXPECT_EQ(window->sellText->Text(), "Продать(+" + std::to_string(price) + "₽)");
+
+    Tap("TradeWindow/Panel/SellButton");
+    EXPECT_EQ(PlayerData::data.rubles, 2000000 + price);
+    EXPECT_EQ(PlayerData::data.traderRubles, 1000000 - price);
+    EXPECT_FALSE(slot.item);
+    ASSERT_NE(Window(), nullptr);
+    Tap("TradeWindow/Panel/SellButton");
+    EXPECT_EQ(Window(), nullptr);
+    EXPECT_EQ(PlayerData::data.rubles, 2000000 + price);
+
+    Tap("Trader/Panel/LeaveButton");
+    EXPECT_FALSE(page.ActiveSelf());
+    EXPECT_FALSE(PlayerData::data.trading);
+}
