@@ -36,6 +36,8 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
         };
         if (arg == "--headless") {
             cl.headless = true;
+        } else if (arg == "--debug") {
+            cl.debug = true;
         } else if (arg == "--validate") {
             cl.validate = true;
         } else if (arg == "--data-dir") {
@@ -69,5 +71,5 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
 
 const char* CommandLine::Usage() {
     return "usage: pustosh [--headless] [--data-dir DIR] [--assets DIR] [--scene NAME] [--frames N]\n"
-           "               [--script FILE] [--window WxH] [--validate]\n";
+           "               [--script FILE] [--window WxH] [--debug] [--validate]\n";
 }

@@ -7,10 +7,11 @@
 struct CommandLine {
     bool headless = false;
     bool validate = false;
+    bool debug = false;  // shows the debug panel
     std::optional<std::string> dataDir;
     std::optional<std::string> assetsDir;
     std::optional<std::string> script;
-    std::string scene = "Main";
+    std::string scene = "Start";
     int frames = -1;  // without a script: frames to run, -1 for no limit
     // The window's size in pixels; headless, the size of the screen the game lays out for and of its
     // screenshots.

@@ -7,6 +7,7 @@
 #include "engine/services/Analytics.h"
 #include "engine/services/DataFolder.h"
 #include "engine/services/Log.h"
+#include "screens/DebugOnly.h"
 
 namespace {
 std::filesystem::path DefaultAssets(const char* argv0) {
@@ -29,6 +30,7 @@ GameSetup::GameSetup(const CommandLine& cl, const char* argv0)
         engine_.SetPrefs(
             std::make_unique<engine::PreferenceStore>(data_ / engine::DataFolder::kPreferenceFile));
     engine_.SetSceneSource(loader_.Source());
+    DebugOnly::SetShown(cl.debug);
 }
 
 int GameSetup::Validate(std::ostream& out) {
