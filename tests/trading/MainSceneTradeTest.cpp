@@ -56,7 +56,7 @@ protected:
 TEST_F(MainSceneTradeTest, SellingFromTheBagBesideTheTraderPage) {
     SceneObject& page = Object("Trader");
     EXPECT_FALSE(page.ActiveSelf());
-    Tap("TraderOpener/OpenButton");
+    Tap("Canvas/Tabs/TraderTab");
     ASSERT_TRUE(page.ActiveSelf());
     EXPECT_TRUE(PlayerData::data.trading);
     EXPECT_EQ(Object("Trader/Panel/MyRubles").GetComponent<Label>()->Text(), "2 000 000₽");
