@@ -5,7 +5,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
-#include "engine/prefs/PreferenceStore.h"
 #include "engine/reflect/ClassRegistry.h"
 #include "engine/services/Log.h"
 #include "inventory/InventorySlot.h"
@@ -211,15 +210,10 @@ void Inventory::SaveInventorySlots() {
 }
 
 void Inventory::LoadInventorySlots() {
-    engine::PreferenceStore& prefs = GetEngine().Prefs();
     for (const auto& slot : inventory) {
-        if (!slot) continue;
         // Every save writes or removes every slot's key, so a slot without one was empty when saved;
         // keeping the item the scene gives a new game would hand the player a fresh copy each start.
-        if (!prefs.HasKey(slot->Owner().Name()))
-            slot->item.Reset();
-        else
-            slot->Load();
+        if (slot && !slot->RestoreEntry()) slot->item.Reset();
     }
 }
 

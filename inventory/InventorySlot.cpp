@@ -131,9 +131,9 @@ void InventorySlot::Save() {
         prefs.DeleteKey(key);
 }
 
-void InventorySlot::Load() {
+bool InventorySlot::RestoreEntry() {
     engine::Engine& engine = GetEngine();
-    SaveAside::Restore(
+    return SaveAside::Restore(
         engine.Prefs(), Owner().Name(), [&](const std::string& text, std::vector<std::string>& errors) {
             // The base fields first: they say which kind the saved item is.
             ItemMain plain;

@@ -33,7 +33,9 @@ public:
     void DeleteItem();
     void Save();
     // Restores the saved entry; a missing, damaged or unknown one leaves the slot as it is.
-    void Load();
+    void Load() { RestoreEntry(); }
+    // Load(), false when there is no saved entry.
+    bool RestoreEntry();
     // One step of dragging: follows the pointer while held, drops on release.
     void DragAndDrop();
 

@@ -1,5 +1,7 @@
 #include "state/SaveAside.h"
 
+#include <optional>
+
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/services/ControlCharacters.h"
 #include "engine/services/Log.h"
@@ -14,9 +16,10 @@ void SaveAside::Keep(engine::PreferenceStore& prefs, const std::string& key, con
                        engine::EscapeControlCharacters(aside) + "\"");
 }
 
-void SaveAside::Restore(engine::PreferenceStore& prefs, const std::string& key, const Apply& apply) {
-    if (!prefs.HasKey(key)) return;
-    const std::string text = prefs.GetString(key);
+bool SaveAside::Restore(engine::PreferenceStore& prefs, const std::string& key, const Apply& apply) {
+    const std::optional<std::string> text = prefs.Find(key);
+    if (!text) return false;
     std::vector<std::string> errors;
-    if (!apply(text, errors)) Keep(prefs, key, text, errors.empty() ? "unreadable" : errors.front());
+    if (!apply(*text, errors)) Keep(prefs, key, *text, errors.empty() ? "unreadable" : errors.front());
+    return true;
 }

@@ -16,7 +16,7 @@ public:
     static void Keep(engine::PreferenceStore& prefs, const std::string& key, const std::string& text,
                      const std::string& why);
     // Hands the text under `key` to `apply`, which restores from it or gives the reasons it could not
-    // and leaves everything as it was; a refused text is kept aside. Nothing happens without the key.
+    // and leaves everything as it was; a refused text is kept aside. False when there is no such key.
     using Apply = std::function<bool(const std::string& text, std::vector<std::string>& errors)>;
-    static void Restore(engine::PreferenceStore& prefs, const std::string& key, const Apply& apply);
+    static bool Restore(engine::PreferenceStore& prefs, const std::string& key, const Apply& apply);
 };

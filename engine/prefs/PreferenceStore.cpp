@@ -214,12 +214,18 @@ bool PreferenceStore::HasKey(const std::string& key) const {
 }
 
 std::string PreferenceStore::GetString(const std::string& key, const std::string& fallback) const {
+    return Find(key).value_or(fallback);
+}
+
+std::optional<std::string> PreferenceStore::Find(const std::string& key) const {
     std::string value;
     if (connection_.db && Run(connection_.get.get(), {key}, &value) == SQLITE_ROW) return value;
-    return fallback;
+    return std::nullopt;
 }
 
 void PreferenceStore::SetString(const std::string& key, const std::string& value) {
+    // Saves write every document each time; one that holds this text already costs the commit nothing.
+    if (Find(key) == value) return;
     Write(connection_.set.get(), {key, value}, "writing key");
 }
 

@@ -26,6 +26,9 @@ public:
 
     bool HasKey(const std::string& key) const;
     std::string GetString(const std::string& key, const std::string& fallback = {}) const;
+    // The value, or nothing without the key: one read where HasKey and GetString take two.
+    std::optional<std::string> Find(const std::string& key) const;
+    // A key that holds this value already is left alone, so saving what did not change writes nothing.
     void SetString(const std::string& key, const std::string& value);
     void DeleteKey(const std::string& key);
     void DeleteAll();
