@@ -37,10 +37,25 @@ void InventorySlot::OnStart() {
     if (!img) engine::Log::Write(DisplayText() + ": the first child has no image, the slot shows nothing");
 }
 
+void InventorySlot::RaisePicture(bool raised) {
+    if (!img || raised == static_cast<bool>(dragCanvas)) return;
+    if (!raised) {
+        GetEngine().Destroy(*dragCanvas);
+        return;
+    }
+    engine::Canvas& canvas = img->Owner().AddComponent<engine::Canvas>();
+    if (const engine::Canvas* bag = engine::Canvas::Of(Owner())) {
+        canvas.sortingOrder = bag->sortingOrder + 1;
+        canvas.camera = bag->camera;
+    }
+    dragCanvas = &canvas;
+}
+
 void InventorySlot::OnPhysicsStep() {
     if (dragAndDrop) {
         if (img) img->Owner().SetWorldPosition(Owner().WorldPosition());
         DragAndDrop();
+        RaisePicture(touch && item);
     }
     if (!item) {
         ShowFree();

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/reflect/ClassDescription.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 
@@ -47,6 +48,9 @@ public:
 private:
     void ShowFree();
     void Drop();
+    // While dragged, the picture gets a canvas of its own just above the bag's, so no slot covers it.
+    void RaisePicture(bool raised);
 
     engine::Ref<engine::Image> img;  // the first child's image, found when the slot starts
+    engine::Ref<engine::Canvas> dragCanvas;
 };

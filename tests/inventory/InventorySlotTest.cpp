@@ -5,6 +5,7 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/reflect/ClassRegistry.h"
 #include "engine/reflect/JsonObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "inventory/InventorySlot.h"
 #include "items/Ammo.h"
@@ -114,8 +115,12 @@ TEST_F(InventorySlotTest, ThePictureFollowsThePointerAndTheLastSlotPassedTakesTh
     EXPECT_FLOAT_EQ(IconAt(2).x, empty.x);
     EXPECT_FLOAT_EQ(IconAt(2).y, empty.y);
     EXPECT_EQ(Slot(2).secondSlot.Get(), &Slot(6)) << "the target stays chosen over empty space";
+    const auto* raised = Slot(2).Owner().Children().front()->GetComponent<Canvas>();
+    ASSERT_NE(raised, nullptr) << "the dragged picture draws above every slot";
+    EXPECT_EQ(raised->sortingOrder, 1);
     Slot(2).touchMethod(false);
     backend.Step();
+    EXPECT_EQ(Slot(2).Owner().Children().front()->GetComponent<Canvas>(), nullptr);
     ASSERT_NE(ItemIn(6), nullptr) << "any item goes into any slot that takes part, whatever its type";
     EXPECT_EQ(ItemIn(6)->nameRus, "Аптечка");
     EXPECT_EQ(ItemIn(2), nullptr);
