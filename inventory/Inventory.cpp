@@ -77,7 +77,11 @@ void Inventory::AddItemAfterUpdate(ItemMain& item) {
 void Inventory::StartAddItemTask(ItemMain& item) {
     const int id = nextWaitingId_++;
     waiting_.push_back({id, engine::Ref<ItemMain>(item)});
-    StartTask(AddItemTask(id));
+    // A hidden bag runs no tasks: the item lands at once rather than never.
+    if (Running())
+        StartTask(AddItemTask(id));
+    else
+        Land(id);
 }
 
 engine::FrameTask Inventory::AddItemTask(int id) {
@@ -196,8 +200,8 @@ void Inventory::CalculateInventoryWeight() {
     AddWorn(sum, data.body.Get());
     AddWorn(sum, data.backpack.Get());
     const auto total = static_cast<float>(sum);
-    // Through float like the record, so 10.7 gives 10 and never 10.69999 rounding down to 9 or up to 11.
-    weight = static_cast<int>(std::clamp(std::trunc(total), -2e9f, 2e9f));
+    // Damaged saves can hold any weight; the whole number stays defined.
+    weight = std::isfinite(total) ? static_cast<int>(std::clamp(total, -2e9f, 2e9f)) : 0;
     PlayerData::data.weight = total;
 }
 
@@ -230,6 +234,11 @@ void Inventory::SlotsUpload() {}
 
 void Inventory::OnEnable() {
     CalculateInventoryWeight();
+}
+
+void Inventory::OnDisable() {
+    // Hiding the bag stops its tasks; what they carry must not be lost with them.
+    FinishWaitingAdds();
 }
 
 void Inventory::Describe(engine::ClassDescription<Inventory>& d) {

@@ -55,6 +55,7 @@ public:
     static void ShowNoRoomNotice();
 
     void OnEnable() override;
+    void OnDisable() override;
 
     static void Describe(engine::ClassDescription<Inventory>& d);
 

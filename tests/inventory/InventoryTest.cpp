@@ -100,6 +100,16 @@ TEST_F(InventoryTest, AddItemTaskWaitsNeverStacksAndTakesASlotFreedMeanwhile) {
     EXPECT_EQ(ItemIn(2)->nameRus, "9x18");
 }
 
+TEST_F(InventoryTest, AHiddenBagLandsItemsAtOnceInsteadOfLosingThem) {
+    bag->AddItemAfterUpdate(Make<ItemMain>("Фонарик"));
+    bag->Owner().SetActive(false);  // a tab switched away while the task waits
+    EXPECT_FALSE(bag->AddsWaiting());
+    ASSERT_NE(ItemIn(0), nullptr);
+    bag->AddItemAfterUpdate(Make<ItemMain>("Дозиметр"));
+    ASSERT_NE(ItemIn(1), nullptr);
+    EXPECT_EQ(ItemIn(1)->nameRus, "Дозиметр");
+}
+
 TEST_F(InventoryTest, AddItemTaskIntoAFullBagShowsTheNoticeInThePlayersLanguage) {
     FillAll(0, kSlots);
     Fill<Ammo>(3, "9x18", 5, 30);
