@@ -67,6 +67,19 @@ void BM_SaveAllThirtySlots(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveAllThirtySlots)->Unit(benchmark::kMicrosecond);
 
+// The worst case: every slot's item changed since the last save.
+void BM_SaveAllThirtyChangedSlots(benchmark::State& state) {
+    FullBag bag;
+    int n = 0;
+    for (auto _ : state) {
+        ++n;
+        for (const auto& slot : bag.Bag().inventory)
+            slot->item->price = n % 2;
+        bag.Hero().SaveAll();
+    }
+}
+BENCHMARK(BM_SaveAllThirtyChangedSlots)->Unit(benchmark::kMicrosecond);
+
 void BM_LoadAllThirtySlots(benchmark::State& state) {
     FullBag bag;
     bag.Hero().SaveAll();
