@@ -71,10 +71,6 @@ void Inventory::AddItem(ItemMain& item) {
 }
 
 void Inventory::AddItemAfterUpdate(ItemMain& item) {
-    StartAddItemTask(item);
-}
-
-void Inventory::StartAddItemTask(ItemMain& item) {
     const int id = nextWaitingId_++;
     waiting_.push_back({id, engine::Ref<ItemMain>(item)});
     // A hidden bag runs no tasks: the item lands at once rather than never.

@@ -28,9 +28,8 @@ public:
     int FindEmptySlotForStack(const std::string& itemName) const;
     // A copy of `item` into a stack with room or a free slot, or the inventory-full notice.
     void AddItem(ItemMain& item);
-    // A copy of `item` into a free slot, 0.03 s from now; it never stacks.
+    // The add-item task: a copy of `item` into a free slot, 0.03 s from now; it never stacks.
     void AddItemAfterUpdate(ItemMain& item);
-    void StartAddItemTask(ItemMain& item);
     bool DeleteItem(const std::string& n);
     // Up to `a` cartridges of the first stack named `n` into the worn first or second weapon.
     bool DeleteAmmoOne(const std::string& n, int a);

@@ -35,6 +35,6 @@ ItemMain* EquipmentChange::PutOn(ItemMain* worn, ItemMain& newItem, int capacity
     if (worn) Take(engine, *worn, destroys);
     ItemMain& nowWorn = engine.CopyComponent(newItem);
     Take(engine, newItem, destroys);
-    if (takenOff) inventory->StartAddItemTask(*takenOff);
+    if (takenOff) inventory->AddItemAfterUpdate(*takenOff);
     return &nowWorn;
 }
