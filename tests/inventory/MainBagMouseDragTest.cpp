@@ -72,23 +72,26 @@ TEST(MainBagMouseDragTest, TheMouseDragsAMedkitAcrossTheBag) {
     ItemMain* medkit = slot("Slot3").item.Get();
     const std::string nameRus = medkit->nameRus;
 
+    // Each run starts its clock afresh, so its first frame takes no time: physics steps (every 0.02 s)
+    // come from the frames after it.
+    const auto frames = [&window](int n) { window.Run({}, n + 1); };
     const Vec2 from = at("Slot3");
     const Vec2 to = at("Slot10");
     SDL_Event down = Button(SDL_MOUSEBUTTONDOWN, from);
     SDL_PushEvent(&down);
-    window.Run({}, 1);
+    frames(1);
     for (int step = 1; step <= 8; ++step) {
         const float f = static_cast<float>(step) / 8;
         SDL_Event move = Motion({from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f});
         SDL_PushEvent(&move);
-        window.Run({}, 1);
+        frames(1);
     }
-    window.Run({}, 3);  // a moment over the target, as a hand rests before letting go
+    frames(5);  // a moment over the target, as a hand rests before letting go
     EXPECT_NEAR(icon("Slot3").x, to.x, 1) << "the picture follows the mouse";
     EXPECT_NEAR(icon("Slot3").y, to.y, 1);
     SDL_Event up = Button(SDL_MOUSEBUTTONUP, to);
     SDL_PushEvent(&up);
-    window.Run({}, 2);
+    frames(5);
 
     EXPECT_EQ(slot("Slot3").item.Get(), nullptr);
     ASSERT_NE(slot("Slot10").item.Get(), nullptr);
