@@ -9,7 +9,11 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -112,16 +116,41 @@ struct ChildRun {
     double wallSeconds = 0;
     double cpuSeconds = 0;
     double peakMegabytes = 0;
+    double sampledCpuSeconds = 0;  // in the sampled stretch of wall time
     bool ok = false;
 };
 
-// The game in a window on the offscreen video driver, on the demo scene, for `frames` frames.
-ChildRun RunGame(int frames) {
-    const auto data = std::filesystem::temp_directory_path() / ("pustosh-bench-" + std::to_string(getpid()));
+// Processor time the running process `pid` has used so far, from /proc; 0 when it cannot be read.
+double CpuSecondsSoFar(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // The fields after the command name (which may hold blanks) start after its closing bracket.
+    const auto close = text.rfind(')');
+    if (close == std::string::npos) return 0;
+    std::istringstream fields(text.substr(close + 2));
+    std::string field;
+    double ticks = 0;
+    for (int i = 3; fields >> field && i <= 15; ++i)
+        if (i == 14 || i == 15) ticks += std::stod(field);  // utime, stime
+    return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// The game in a window on the offscreen video driver: `scene` for `frames` frames (or `script` played to
+// its quit), with its store and log in `data`.
+// With `sampleFor` seconds, the processor time of that stretch of wall time starting `sampleFrom` seconds
+// after the start is sampled as well.
+ChildRun RunGame(const std::string& scene, int frames, const std::filesystem::path& data,
+                 const std::string& script = "", double sampleFrom = 0, double sampleFor = 0) {
     std::filesystem::create_directories(data);
-    std::vector<std::string> args{PUSTOSH_BINARY, "--data-dir",   data.string(),
-                                  "--assets",     PUSTOSH_ASSETS, "--scene",
-                                  "Demo",         "--frames",     std::to_string(frames)};
+    std::vector<std::string> args{PUSTOSH_BINARY, "--data-dir", data.string(), "--assets",
+                                  PUSTOSH_ASSETS, "--scene",    scene};
+    if (script.empty()) {
+        args.insert(args.end(), {"--frames", std::to_string(frames)});
+    } else {
+        const auto file = data / "script.txt";
+        std::ofstream(file) << script;
+        args.insert(args.end(), {"--script", file.string()});
+    }
     std::vector<std::string> env{"SDL_VIDEODRIVER=offscreen", "SDL_RENDER_DRIVER=software",
                                  "SDL_FRAMEBUFFER_ACCELERATION=0", "SDL_AUDIODRIVER=dummy"};
     for (char** e = environ; *e; ++e)
@@ -139,6 +168,12 @@ ChildRun RunGame(int frames) {
     const auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
     if (posix_spawn(&pid, PUSTOSH_BINARY, nullptr, nullptr, argv.data(), envp.data()) != 0) return run;
+    if (sampleFor > 0) {
+        std::this_thread::sleep_until(start + std::chrono::duration<double>(sampleFrom));
+        const double before = CpuSecondsSoFar(pid);
+        std::this_thread::sleep_for(std::chrono::duration<double>(sampleFor));
+        run.sampledCpuSeconds = CpuSecondsSoFar(pid) - before;
+    }
     int status = 0;
     rusage usage{};
     wait4(pid, &status, 0, &usage);
@@ -147,15 +182,27 @@ ChildRun RunGame(int frames) {
                      static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
     run.peakMegabytes = static_cast<double>(usage.ru_maxrss) / 1024;
     run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    std::filesystem::remove_all(data);
     return run;
+}
+
+// A data folder of its own for one benchmark, removed afterwards.
+struct BenchData {
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("pustosh-bench-" + std::to_string(getpid()));
+    ~BenchData() { std::filesystem::remove_all(path); }
+};
+
+// The demo for `frames` frames in a fresh data folder.
+ChildRun RunDemo(int frames) {
+    BenchData data;
+    return RunGame("Demo", frames, data.path);
 }
 
 // From starting the process to its first drawn frame (and out again: an upper bound).
 void BM_LaunchToFirstFrame(benchmark::State& state) {
     double peak = 0;
     for (auto _ : state) {
-        const ChildRun run = RunGame(1);
+        const ChildRun run = RunDemo(1);
         if (!run.ok) {
             state.SkipWithError("the game did not run");
             return;
@@ -171,7 +218,7 @@ BENCHMARK(BM_LaunchToFirstFrame)->UseManualTime()->Iterations(10)->Unit(benchmar
 void BM_StaticScreenTenSeconds(benchmark::State& state) {
     ChildRun run;
     for (auto _ : state) {
-        run = RunGame(600);
+        run = RunDemo(600);
         if (!run.ok) {
             state.SkipWithError("the game did not run");
             return;
@@ -182,6 +229,67 @@ void BM_StaticScreenTenSeconds(benchmark::State& state) {
     state.counters["peak_MB"] = run.peakMegabytes;
 }
 BENCHMARK(BM_StaticScreenTenSeconds)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+
+// Launch to the first frame of "Main" with a saved game restored (a save made by a first run).
+void BM_LaunchToMainWithSavedGame(benchmark::State& state) {
+    BenchData data;
+    if (!RunGame("Main", 0, data.path, "frames 2\nquit\n").ok) {
+        state.SkipWithError("the first run did not save a game");
+        return;
+    }
+    for (auto _ : state) {
+        const ChildRun run = RunGame("Main", 1, data.path);
+        if (!run.ok) {
+            state.SkipWithError("the game did not run");
+            return;
+        }
+        state.SetIterationTime(run.wallSeconds);
+    }
+}
+BENCHMARK(BM_LaunchToMainWithSavedGame)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+
+// A session of play in a window: every page, the settings, a notice, item and trade windows, drags.
+void BM_PeakMemoryInPlay(benchmark::State& state) {
+    const std::string play =
+        "frames 10\n"
+        "tap Canvas/Inventory/Slot1\nframes 20\n"
+        "tap Canvas/Tabs/TraderTab\nframes 20\ntap Canvas/Inventory/Slot2\nframes 20\ntap TradeWindow/Panel/CloseButton\n"
+        "tap Canvas/Tabs/MapTab\ntap Canvas/Pages/MapPage/ZoomIn\ntap Canvas/Pages/MapPage/ZoomIn\nframes "
+        "20\n"
+        "tap Canvas/SettingsButton\nframes 20\ntap Canvas/SettingsButton\n"
+        "tap Canvas/HelpButton\nframes 20\ntap NoticeWindow/Panel/CloseButton\n"
+        "tap Canvas/Tabs/EquipmentTab\ndrag Canvas/Inventory/Slot3 Canvas/Inventory/Slot12\nwait 1.5\nquit\n";
+    ChildRun run;
+    for (auto _ : state) {
+        BenchData data;
+        run = RunGame("Main", 0, data.path, play);
+        if (!run.ok) {
+            state.SkipWithError("the game did not run");
+            return;
+        }
+        state.SetIterationTime(run.wallSeconds);
+    }
+    state.counters["peak_MB"] = run.peakMegabytes;
+}
+BENCHMARK(BM_PeakMemoryInPlay)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+
+// The main screen left alone once its bars have settled: processor time over ten seconds of wall time,
+// sampled from the sixth second on, so start-up and the bars' first glide are left out.
+void BM_MainStaticScreenTenSeconds(benchmark::State& state) {
+    ChildRun run;
+    for (auto _ : state) {
+        BenchData data;
+        run = RunGame("Main", 1200, data.path, "", 6, 10);
+        if (!run.ok) {
+            state.SkipWithError("the game did not run");
+            return;
+        }
+        state.SetIterationTime(10);
+    }
+    state.counters["cpu_percent_of_one_core"] = 100 * run.sampledCpuSeconds / 10;
+    state.counters["peak_MB"] = run.peakMegabytes;
+}
+BENCHMARK(BM_MainStaticScreenTenSeconds)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 #endif
