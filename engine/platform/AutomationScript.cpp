@@ -32,6 +32,10 @@ bool Split(std::string_view line, std::vector<std::string>& words) {
     return true;
 }
 
+// A step longer than a day of game time never ends in practice; it is a typing slip, not a test.
+constexpr double kMaxWaitSeconds = 24 * 60 * 60;
+constexpr int kMaxWaitFrames = 24 * 60 * 60 * 60;  // a day at 60 frames a second
+
 template <class T>
 bool Number(const std::string& text, T& out) {
     const char* end = text.data() + text.size();
@@ -86,10 +90,19 @@ std::optional<ScriptStep> Read(const std::vector<std::string>& words, std::strin
                 why = "wait needs a number of seconds, got '" + words[1] + "'";
                 return std::nullopt;
             }
+            if (step.seconds > kMaxWaitSeconds) {
+                why = "wait " + words[1] + " is longer than a day of game time";
+                return std::nullopt;
+            }
             break;
         case ScriptStep::Kind::WaitFrames:
             if (!Number(words[1], step.frames) || step.frames < 0) {
                 why = "frames needs a whole number, got '" + words[1] + "'";
+                return std::nullopt;
+            }
+            if (step.frames > kMaxWaitFrames) {
+                why = "frames " + words[1] + " is longer than a day of game time (" +
+                      std::to_string(kMaxWaitFrames) + " frames)";
                 return std::nullopt;
             }
             break;

@@ -1,5 +1,6 @@
 #include "engine/reflect/JsonText.h"
 
+#include <charconv>
 #include <vector>
 
 namespace engine {
@@ -131,8 +132,59 @@ bool JsonText::Parse(std::string_view text, json& out, std::string& error) {
     return true;
 }
 
+namespace {
+// A real in the shorter of the library's form and the exponent form: -7.135473e+13, not
+// -71354730000000.0. Both read back as the same number.
+void WriteReal(double value, std::string& out) {
+    const std::string plain = nlohmann::ordered_json(value).dump();
+    char buffer[32];
+    const auto [end, ec] =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+    const std::size_t length = static_cast<std::size_t>(end - buffer);
+    if (ec == std::errc{} && length < plain.size())
+        out.append(buffer, length);
+    else
+        out += plain;
+}
+
+// Documents we write are our own objects, a few levels deep.
+void Write(const nlohmann::ordered_json& value, std::string& out) {
+    switch (value.type()) {
+        case json::value_t::object: {
+            out += '{';
+            bool first = true;
+            for (const auto& [key, member] : value.items()) {
+                if (!first) out += ',';
+                first = false;
+                out += nlohmann::ordered_json(key).dump(-1, ' ', false, json::error_handler_t::replace);
+                out += ':';
+                Write(member, out);
+            }
+            out += '}';
+            break;
+        }
+        case json::value_t::array: {
+            out += '[';
+            for (std::size_t i = 0; i < value.size(); ++i) {
+                if (i) out += ',';
+                Write(value[i], out);
+            }
+            out += ']';
+            break;
+        }
+        case json::value_t::number_float:
+            WriteReal(value.get<double>(), out);
+            break;
+        default:
+            out += value.dump(-1, ' ', false, json::error_handler_t::replace);
+    }
+}
+}  // namespace
+
 std::string JsonText::Dump(const nlohmann::ordered_json& value) {
-    return value.dump(-1, ' ', false, json::error_handler_t::replace);
+    std::string out;
+    Write(value, out);
+    return out;
 }
 
 std::string JsonText::Cut(std::string_view text, std::size_t length) {

@@ -5,7 +5,8 @@
 // Reading refuses, with one short message: malformed text, numbers beyond a double ("1e400"), values
 // nested deeper than kMaxDepth, and an object that names the same key twice (the last would silently
 // win). Writing replaces a broken UTF-8 sequence in a text with U+FFFD, so a damaged name is saved
-// readable instead of failing the whole save.
+// readable instead of failing the whole save, and writes each real in its shorter form (-7.135473e+13
+// rather than -71354730000000.0).
 #include <cstddef>
 #include <nlohmann/json.hpp>
 #include <string>

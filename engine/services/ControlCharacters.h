@@ -9,7 +9,8 @@ namespace engine {
 // True for any C0 control byte, DEL, or a UTF-8 encoded C1 control (U+0080 to U+009F).
 bool HasControlCharacter(std::string_view text);
 
-// The text with every such character written as \xNN, so it stays on one log line.
+// The text with every such character, and every byte that is not part of well-formed UTF-8, written
+// as \xNN, so it stays one readable log line.
 std::string EscapeControlCharacters(std::string_view text);
 
 }  // namespace engine

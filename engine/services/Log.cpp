@@ -5,6 +5,8 @@
 #include <memory>
 #include <mutex>
 
+#include "engine/services/ControlCharacters.h"
+
 namespace engine {
 
 namespace {
@@ -23,10 +25,12 @@ Log::Capture*& Log::CurrentCapture() {
     return current;
 }
 
-void Log::Write(std::string_view line) {
+void Log::Write(std::string_view text) {
+    // Names in entries come from outside (hero names, files, saves): one entry stays one line.
+    const std::string line = EscapeControlCharacters(text);
     std::lock_guard lock(LogMutex());
     if (Capture* c = CurrentCapture()) {
-        c->lines_.emplace_back(line);
+        c->lines_.push_back(line);
         return;
     }
     std::cerr << line << '\n';

@@ -1,5 +1,6 @@
 #pragma once
 // The debug log: one line per entry, to standard error and, once a data folder is known, to a file there.
+// Control characters and bytes that are not UTF-8 in an entry are written as \xNN, so it stays one line.
 // Tests capture the lines with Log::Capture.
 #include <functional>
 #include <string>

@@ -50,6 +50,11 @@ TEST(AutomationScriptTest, AWrongLineIsNamedWithItsNumber) {
         {"wait soon", "run.txt:1: wait needs a number of seconds, got 'soon'"},
         {"wait -1", "run.txt:1: wait needs a number of seconds, got '-1'"},
         {"frames 2.5", "run.txt:1: frames needs a whole number, got '2.5'"},
+        // steps that would never end
+        {"tap A\nwait 1e300", "run.txt:2: wait 1e300 is longer than a day of game time"},
+        {"wait 86400.5", "run.txt:1: wait 86400.5 is longer than a day of game time"},
+        {"frames 2147483647",
+         "run.txt:1: frames 2147483647 is longer than a day of game time (5184000 frames)"},
         {"move 10 nan", "run.txt:1: move needs two numbers (screen units), got '10' 'nan'"},
         {"tap \"Canvas/Slot 1", "run.txt:1: a quote is not closed"},
     };
