@@ -77,14 +77,26 @@ Engine::SceneSource SceneLoader::Source() const {
 
 std::vector<std::string> SceneLoader::ValidateAll(Engine& engine) const {
     std::vector<std::string> problems;
+    // The files as the game names them: paths inside the asset folder, through any folder linked into
+    // it, as the loader follows them too.
     auto jsonFiles = [&](const char* folder) {
         std::vector<std::filesystem::path> files;
         std::error_code ec;
         const auto dir = root_ / folder;
         if (!std::filesystem::is_directory(dir, ec)) return files;
-        for (const auto& e : std::filesystem::recursive_directory_iterator(dir, ec))
-            if (e.is_regular_file() && e.path().extension() == ".json")
-                files.push_back(std::filesystem::relative(e.path(), root_));
+        std::set<std::filesystem::path> seen{std::filesystem::canonical(dir, ec)};
+        std::filesystem::recursive_directory_iterator it(
+            dir, std::filesystem::directory_options::follow_directory_symlink, ec);
+        for (; !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+            std::error_code entryError;
+            if (it->is_directory(entryError)) {
+                // A folder linked in twice, or into itself, is walked once.
+                if (!seen.insert(std::filesystem::canonical(it->path(), entryError)).second)
+                    it.disable_recursion_pending();
+            } else if (it->is_regular_file(entryError) && it->path().extension() == ".json") {
+                files.push_back(std::filesystem::path(folder) / it->path().lexically_relative(dir));
+            }
+        }
         std::sort(files.begin(), files.end());
         return files;
     };

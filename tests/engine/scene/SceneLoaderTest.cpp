@@ -189,7 +189,8 @@ TEST(SceneLoaderTest, BadIncludesAreNamedWithTheIncludingFileAndPath) {
     std::string deep = R"({"objects": [{"include": "scenes/deep/1.json"}]})";
     WriteFiles(folder,
                {
-                   {"scenes/Main.json", R"({"objects": [{"name": "Canvas", "children": [
+                   {"scenes/Main.json",
+                    R"({"include": ["templates/none.json"], "objects": [{"name": "Canvas", "children": [
             {"include": "scenes/main/Missing.json"},
             {"include": "scenes/main/Loop.json"},
             {"include": "scenes/main/Faulty.json"},
@@ -219,6 +220,7 @@ TEST(SceneLoaderTest, BadIncludesAreNamedWithTheIncludingFileAndPath) {
     const std::string faulty = "scenes/main/Faulty.json (included from scenes/Main.json): Canvas/F";
     EXPECT_TRUE(
         AnyContains(problems, "scenes/main/Missing.json (included from scenes/Main.json)", "cannot read"));
+    EXPECT_TRUE(AnyContains(problems, "templates/none.json (included from scenes/Main.json)", "cannot read"));
     EXPECT_TRUE(AnyContains(problems,
                             "include cycle: scenes/Main.json -> scenes/main/Loop.json -> "
                             "scenes/main/Loop2.json -> scenes/main/Loop.json"));
@@ -263,4 +265,25 @@ TEST(SceneLoaderTest, HostileValuesAndRepeatedKeysAreShortProblemsNotCrashes) {
         for (const auto& p : problems)
             EXPECT_LT(p.size(), 300u) << p.substr(0, 300);
     }
+}
+
+TEST(SceneLoaderTest, FoldersLinkedIntoTheAssetFolderAreCheckedAsTheGameLoadsThem) {
+    ScratchFolder folder;
+    WriteFiles(folder, {
+                           {"assets/scenes/Main.json", R"({"include": ["templates/things.json"], "objects": [
+            {"name": "Canvas", "children": [{"include": "scenes/main/Page.json"}]}]})"},
+                           {"elsewhere/templates/things.json", R"({"templates": [{"name": "Thing"}]})"},
+                           {"elsewhere/main/Page.json", R"({"objects": [{"name": "Page"}]})"},
+                       });
+    std::filesystem::create_directory_symlink(folder / "elsewhere/templates", folder / "assets/templates");
+    std::filesystem::create_directory_symlink(folder / "elsewhere/main", folder / "assets/scenes/main");
+    // A link back up must not make the check walk for ever.
+    std::filesystem::create_directory_symlink(folder / "assets/scenes", folder / "elsewhere/main/loop");
+    Engine engine;
+    SceneLoader loader(folder / "assets");
+    std::vector<std::string> problems;
+    ASSERT_TRUE(loader.Load(engine, "Main", problems)) << (problems.empty() ? "" : problems.front());
+    const auto all = loader.ValidateAll(engine);
+    for (const auto& p : all)
+        ADD_FAILURE() << p;
 }
