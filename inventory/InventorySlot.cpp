@@ -13,6 +13,7 @@
 #include "engine/reflect/JsonObject.h"
 #include "engine/services/Log.h"
 #include "engine/ui/Camera.h"
+#include "inventory/RarityColour.h"
 #include "items/ItemMain.h"
 #include "state/PlayerData.h"
 #include "state/SaveAside.h"
@@ -62,6 +63,7 @@ void InventorySlot::OnPhysicsStep() {
         return;
     }
     if (img) img->picture = item->sprite;
+    if (edge) edge->color = RarityColour::Of(item->quality);
     if (stackT) {
         stackT->SetText(std::to_string(item->stack));
         stackT->SetVisible(item->maxStack > 1);
@@ -70,6 +72,7 @@ void InventorySlot::OnPhysicsStep() {
 
 void InventorySlot::ShowFree() {
     if (img) img->picture = uiMask;
+    if (edge) edge->color = {};
     if (stackT) {
         stackT->SetText("0");
         stackT->SetVisible(false);
@@ -176,6 +179,7 @@ void InventorySlot::Describe(engine::ClassDescription<InventorySlot>& d) {
     d.Field("item", &InventorySlot::item);
     d.Field("uiMask", &InventorySlot::uiMask);
     d.Field("stackT", &InventorySlot::stackT);
+    d.Field("edge", &InventorySlot::edge);
     d.Field("dragAndDrop", &InventorySlot::dragAndDrop);
     d.Field("touch", &InventorySlot::touch);
     d.Field("secondSlot", &InventorySlot::secondSlot);

@@ -21,6 +21,7 @@ public:
     engine::Ref<ItemMain> item;
     engine::PictureRef uiMask;  // shown while the slot is free
     engine::Ref<engine::Label> stackT;
+    engine::Ref<engine::Image> edge;  // the slot's frame, tinted with the item's rarity
     bool dragAndDrop = true;
     bool touch = false;                     // held pressed; the scene binds press and release to touchMethod
     engine::Ref<InventorySlot> secondSlot;  // drop target of the drag in progress

@@ -75,6 +75,32 @@ TEST_F(InventorySlotTest, ShowsThePictureAndTheCountOnlyForStackableItems) {
     EXPECT_EQ(Icon(0).picture, mask) << "an item destroyed elsewhere shows on the next step";
 }
 
+TEST_F(InventorySlotTest, TheEdgeTakesTheItemsRarityAndAFreeSlotItsOwnColours) {
+    Image& frame = Slot(0).Owner().AddComponent<Image>();
+    Slot(0).edge = Ref<Image>(frame);
+    ItemMain& item = Fill<ItemMain>(0, "Фонарик");
+    const Color plain;
+    const struct {
+        const char* quality;
+        Color edge;
+    } cases[] = {{"", plain},
+                 {"common", plain},
+                 {"rare", {0xa3 / 255.0f, 0xcc / 255.0f, 0x62 / 255.0f, 1}},
+                 {"legend", {0xe8 / 255.0f, 0xa9 / 255.0f, 0x3c / 255.0f, 1}},
+                 {"myth", {0xe8 / 255.0f, 0x71 / 255.0f, 0x4f / 255.0f, 1}},
+                 {"pistol", plain}};
+    for (const auto& c : cases) {
+        item.quality = c.quality;
+        backend.StepFrames(2);  // at least one physics step
+        EXPECT_EQ(frame.color, c.edge) << c.quality;
+    }
+    item.quality = "myth";
+    backend.StepFrames(2);  // at least one physics step
+    engine.Destroy(item);
+    backend.StepFrames(2);  // at least one physics step
+    EXPECT_EQ(frame.color, plain) << "the slot's item is gone";
+}
+
 TEST_F(InventorySlotTest, DragOntoAFreeSlotMovesACopyAndForgetsTheSourcesEntry) {
     Consumables& medkit = Fill<Consumables>(0, "Аптечка", 3, 5, 0.4f);
     medkit.heal = 30;
