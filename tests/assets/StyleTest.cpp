@@ -122,16 +122,13 @@ void CheckValues(const nlohmann::json& j, const std::string& where, std::vector<
     }
 }
 
-// Pieces whose owners restyle them with their own work; they come off this list then.
-const std::set<std::string> kNotYetRestyled = {"scenes/main/Inventory.json", "scenes/Demo.json"};
-
 TEST(StyleTest, ScenesAndTemplatesUseThePaletteTheTypeScaleAndTheFramesBorders) {
     std::vector<std::string> problems;
     int files = 0;
     for (const char* folder : {"scenes", "templates"}) {
         for (const auto& entry : std::filesystem::recursive_directory_iterator(kAssets / folder)) {
             const std::string relative = std::filesystem::relative(entry.path(), kAssets).string();
-            if (entry.path().extension() != ".json" || kNotYetRestyled.contains(relative)) continue;
+            if (entry.path().extension() != ".json") continue;
             ++files;
             CheckValues(ReadJson(entry.path()), relative, problems);
         }

@@ -62,12 +62,12 @@ TEST_F(ScriptedRunTest, HeadlessScreenshotsShowTheDemoAndATapThroughTheCamera) {
         "\n"
         "quit\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_EQ(PixelAt(In("before.png"), 20, 360), (Rgb{0x23, 0x27, 0x2b})) << "the background";
-    EXPECT_EQ(PixelAt(In("before.png"), 900, 275), (Rgb{0xc0, 0x39, 0x2b}))
+    EXPECT_EQ(PixelAt(In("before.png"), 20, 360), (Rgb{0x14, 0x12, 0x0e})) << "the background";
+    EXPECT_EQ(PixelAt(In("before.png"), 900, 275), (Rgb{0xe8, 0x71, 0x4f}))
         << "the filled part of the health bar";
-    EXPECT_EQ(PixelAt(In("before.png"), 1200, 275), (Rgb{0x3a, 0x3a, 0x34})) << "the empty part";
-    EXPECT_EQ(PixelAt(In("before.png"), 700, 460), (Rgb{0x7f, 0xd3, 0x6a})) << "the toggle's checkmark, on";
-    EXPECT_EQ(PixelAt(In("after.png"), 700, 460), (Rgb{0x3a, 0x3a, 0x34}))
+    EXPECT_EQ(PixelAt(In("before.png"), 1200, 275), (Rgb{0x1b, 0x19, 0x15})) << "the empty part";
+    EXPECT_EQ(PixelAt(In("before.png"), 700, 460), (Rgb{0xe8, 0xa9, 0x3c})) << "the toggle's checkmark, on";
+    EXPECT_EQ(PixelAt(In("after.png"), 700, 460), (Rgb{0x1b, 0x19, 0x15}))
         << "tapped off, the checkmark is gone";
     EXPECT_TRUE(std::filesystem::exists(scratch / "data" / "prefs.sqlite"))
         << "the store lives in the data folder";
