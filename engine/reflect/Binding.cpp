@@ -42,14 +42,20 @@ std::string ConvertArgument(const Json& arg, ArgumentKind kind, ArgumentKind sup
             if (!arg.is_string()) return "expects a text argument";
             out = arg.get<std::string>();
             return "";
-        case ArgumentKind::Whole:
-            if (!arg.is_number_integer()) return "expects a whole-number argument";
-            out = arg.get<int>();
+        case ArgumentKind::Whole: {
+            // Read as a field is, so a number beyond the kind's range is refused, not cut.
+            int whole = 0;
+            if (!arg.is_number_integer() || !FieldCodec<int>::Read(arg, whole, ReadContext{}))
+                return "expects a whole-number argument";
+            out = whole;
             return "";
-        case ArgumentKind::Real:
-            if (!arg.is_number()) return "expects a number argument";
-            out = arg.get<float>();
+        }
+        case ArgumentKind::Real: {
+            float real = 0;
+            if (!FieldCodec<float>::Read(arg, real, ReadContext{})) return "expects a number argument";
+            out = real;
             return "";
+        }
         case ArgumentKind::Flag:
             if (!arg.is_boolean()) return "expects true or false";
             out = arg.get<bool>();
@@ -103,7 +109,8 @@ bool FieldCodec<Binding>::Read(const Json& j, Binding& out, const ReadContext& c
     if (ctx.mode == ReadContext::Mode::Document) return true;
     if (!j.is_object() || !j.contains("target") || !j.contains("call") || !j["target"].is_string() ||
         !j["call"].is_string()) {
-        ctx.Error("a binding needs \"target\" (object path) and \"call\" (operation name), got " + JsonText::Excerpt(j));
+        ctx.Error("a binding needs \"target\" (object path) and \"call\" (operation name), got " +
+                  JsonText::Excerpt(j));
         return false;
     }
     for (auto it = j.begin(); it != j.end(); ++it)

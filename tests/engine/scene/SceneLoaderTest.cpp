@@ -4,6 +4,7 @@
 
 #include "engine/assets/AssetLoader.h"
 #include "engine/core/Engine.h"
+#include "engine/reflect/Binding.h"
 #include "engine/reflect/ClassRegistry.h"
 #include "engine/scene/SceneLoader.h"
 #include "tests/engine/services/ScratchFolder.h"
@@ -32,7 +33,19 @@ class UniqueProbe : public Component {
 public:
     static void Describe(ClassDescription<UniqueProbe>& d) { d.RequireUniqueObjectNames(); }
 };
+class BindingProbe : public Component {
+public:
+    Binding onTap;
+    void Take(int) {}
+    void TakeReal(float) {}
+    static void Describe(ClassDescription<BindingProbe>& d) {
+        d.Field("onTap", &BindingProbe::onTap);
+        d.Operation("Take", &BindingProbe::Take);
+        d.Operation("TakeReal", &BindingProbe::TakeReal);
+    }
+};
 const ClassRegistrar<SceneProbe> probeRegistrar("SceneProbe");
+const ClassRegistrar<BindingProbe> bindingProbeRegistrar("BindingProbe");
 const ClassRegistrar<UniqueProbe> uniqueRegistrar("UniqueProbe");
 
 const std::string kRoot = std::string(PUSTOSH_FIXTURES) + "/scenes";
@@ -249,6 +262,12 @@ TEST(SceneLoaderTest, HostileValuesAndRepeatedKeysAreShortProblemsNotCrashes) {
              std::string(50, '[') + std::string(50, ']') + "}]}]}",
          "expected a whole number (32-bit), got [[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[…"},
         {R"({"objects": [{"name": "A"}], "objects": []})", "at /: the key 'objects' appears twice"},
+        {R"({"objects": [{"name": "A", "components": [{"class": "BindingProbe",
+             "onTap": {"target": "A", "call": "Take", "arg": 3000000000}}]}]})",
+         "A: BindingProbe.onTap: 'A': 'Take' expects a whole-number argument"},
+        {R"({"objects": [{"name": "A", "components": [{"class": "BindingProbe",
+             "onTap": {"target": "A", "call": "TakeReal", "arg": 1e300}}]}]})",
+         "A: BindingProbe.onTap: 'A': 'TakeReal' expects a number argument"},
         {R"({"objects": [{"name": "A", "name": "B"}]})", "at /objects/0: the key 'name' appears twice"},
         {R"({"objects": [{"name": "A", "components": [{"class": "SceneProbe", "count": 1, "count": 2}]}]})",
          "at /objects/0/components/0: the key 'count' appears twice"},
