@@ -162,10 +162,17 @@ TEST_F(JsonObjectTest, BrokenUtf8InATextIsWrittenAsReplacementCharacters) {
 
 TEST(JsonNumberTest, FloatsAreWrittenInTheirShortestForm) {
     const std::pair<float, const char*> cases[] = {
-        {10.7f, "10.7"}, {0.1f, "0.1"},    {1.0f, "1.0"},
-        {-2.5f, "-2.5"}, {1e-7f, "1e-07"}, {3.4028235e38f, "3.4028235e+38"},
+        {10.7f, "10.7"},
+        {0.1f, "0.1"},
+        {1.0f, "1.0"},
+        {-2.5f, "-2.5"},
+        {1e-7f, "1e-07"},
+        {3.4028235e38f, "3.4028235e+38"},
         // the exponent form where it is shorter than all the digits
-        {-7.135473e13f, "-7.135473e+13"}, {1e10f, "1e+10"}, {123456.0f, "123456.0"}, {1e5f, "1e+05"},
+        {-7.135473e13f, "-7.135473e+13"},
+        {1e10f, "1e+10"},
+        {123456.0f, "123456.0"},
+        {1e5f, "1e+05"},
     };
     for (auto [value, text] : cases) {
         const std::string written = JsonText::Dump(JsonNumber::FromFloat(value));
