@@ -1,5 +1,5 @@
 #pragma once
-// Head and body armour carry the same record; it is described once for both kinds.
+// Head and body armour carry the same record and operations; they are described once for both kinds.
 #include "engine/reflect/ClassDescription.h"
 #include "items/ItemMain.h"
 
@@ -23,4 +23,11 @@ void DescribeArmourFields(engine::ClassDescription<Armour>& d) {
     d.Field("mutArmorTrue", &Armour::mutArmorTrue);
     d.Field("armorTrue", &Armour::armorTrue);
     d.Field("durability", &Armour::durability);
+}
+
+template <class Armour>
+void DescribeArmourOperations(engine::ClassDescription<Armour>& d) {
+    d.Operation("Repair", &Armour::Repair);
+    d.Operation("Demount", &Armour::Demount);
+    d.Operation("DurabilityControl", &Armour::DurabilityControl);
 }

@@ -1,8 +1,12 @@
 #pragma once
-// The body armour: seven stock protections, their effective values after wear, and a durability out of 100.
+// The body armour: seven stock protections, their effective values after wear, and a durability out of
+// 100. Its rules are the body and head armour's common ones (ArmourRules).
 #include <string>
 
 #include "items/ItemMain.h"
+
+template <class Armour>
+class ArmourRules;
 
 class Body : public ItemMain {
 public:
@@ -26,9 +30,28 @@ public:
 
 private:
     bool messageBool = false;  // the repair notice was handled; not saved
+    friend class ArmourRules<Body>;
 
 public:
     engine::Ref<Messager> messagerBody;
 
+    // Picture, window factory, effective values, description.
+    void OnStart() override;
+    // "Кнопка0", then it is worn; the armour taken off goes to the bag.
+    void Use() override;
+    // Back to 100 with "Кнопка0"; nothing at 100 or more.
+    void Repair();
+    // Gone with its object, weight off the hero; the worn armour is kept, silently.
+    void Demount();
+    // Wear when negative; see ArmourRules.
+    void DurabilityControl(int d);
+    void ComposeDescription() override;
+    void ComposeDescriptionRus();
+    void ComposeDescriptionEng();
+    void FillMainMessage() override;
+
     static void Describe(engine::ClassDescription<Body>& d);
+
+private:
+    void DefenseControl();
 };

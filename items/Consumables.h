@@ -1,5 +1,6 @@
 #pragma once
-// Food and medicine, used up one unit at a time; every effect value comes from the scene's templates.
+// Food and medicine, used up one unit at a time. Only `health` (with `heal` on a positive one) acts on
+// the hero; the other effects are shown in the description.
 #include <string>
 
 #include "items/ItemMain.h"
@@ -17,5 +18,19 @@ public:
     int experience = 0;
     engine::Ref<Messager> messagerConsumables;
 
+    // Picture, window factory, description.
+    void OnStart() override;
+    // One unit: its sound, one off the stack and its weight off the hero, the health change. The use that
+    // empties the stack destroys the item alone, after the frame; its object stays.
+    void Use() override;
+    // The whole stack thrown away with "inv_drop"; one unit's weight off the hero.
+    void Delete() override;
+    void ComposeDescription() override;
+    void FillMainMessage() override;
+
     static void Describe(engine::ClassDescription<Consumables>& d);
+
+private:
+    void ComposeDescriptionRus();
+    void ComposeDescriptionEng();
 };

@@ -1,6 +1,12 @@
 #include "items/ItemMain.h"
 
+#include "engine/assets/AssetLoader.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
 #include "engine/reflect/ClassRegistry.h"
+#include "engine/services/Log.h"
+#include "sound/SoundManager.h"
+#include "state/PlayerData.h"
 #include "trading/Trade.h"
 #include "windows/Messager.h"
 
@@ -20,6 +26,38 @@ void ItemMain::BuyItem() {
 }
 void ItemMain::SellItem() {
     Trade::Sell(*this);
+}
+
+void ItemMain::LoadPictureAndFactory(const char* folder, engine::Ref<Messager>& factory) {
+    engine::Engine& engine = GetEngine();
+    sprite = engine.Assets().LoadPicture(std::string("Image/") + folder + "/" + nameRus);
+    engine::SceneObject* tagged = engine.FindWithTag("Messager");
+    factory = engine::Ref<Messager>(tagged ? tagged->GetComponent<Messager>() : nullptr);
+}
+
+bool ItemMain::ChooseNames() {
+    const bool russian = PlayerData::data.language == "RUS";
+    names = russian ? nameRus : nameEng;
+    return russian;
+}
+
+bool ItemMain::HasFactory(const engine::Ref<Messager>& factory) const {
+    if (factory) return true;
+    engine::Log::Write(DisplayText() +
+                       ": no window factory tagged \"Messager\" in the scene, no window opened");
+    return false;
+}
+
+void ItemMain::Dismantle() {
+    PlayerData::data.weight -= weight;
+    SoundManager::PlaySound("Кнопка0");
+    GetEngine().Destroy(Owner());
+}
+
+void ItemMain::ThrowAway() {
+    PlayerData::data.weight -= weight;
+    GetEngine().Destroy(Owner());
+    SoundManager::PlaySound("inv_drop");
 }
 
 void ItemMain::Describe(engine::ClassDescription<ItemMain>& d) {

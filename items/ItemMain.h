@@ -39,4 +39,17 @@ public:
     virtual void SellItem();
 
     static void Describe(engine::ClassDescription<ItemMain>& d);
+
+protected:
+    // What every kind does when it starts, before its description: the picture "Image/<folder>/<nameRus>"
+    // and the scene's window factory, found by its tag, in the kind's own field.
+    void LoadPictureAndFactory(const char* folder, engine::Ref<Messager>& factory);
+    // `names` for the language code; true when the Russian description is to be composed.
+    bool ChooseNames();
+    // False, with a log line, when the kind's window factory was never found.
+    bool HasFactory(const engine::Ref<Messager>& factory) const;
+    // Dismantling: one unit's weight off the hero, "Кнопка0", the item goes with its object.
+    void Dismantle();
+    // Throwing away: one unit's weight off the hero, the item goes with its object, "inv_drop".
+    void ThrowAway();
 };

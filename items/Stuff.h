@@ -10,5 +10,14 @@ public:
     int damageGrenade = 0;
     engine::Ref<Messager> messagerStuff;
 
+    // Picture, window factory, description.
+    void OnStart() override;
+    // Gone with its object with "Кнопка0", one unit's weight off the hero; never refused.
+    void Demount();
+    void ComposeDescription() override;
+    void ComposeDescriptionRus();
+    void ComposeDescriptionEng();
+    void FillMainMessage() override;
+
     static void Describe(engine::ClassDescription<Stuff>& d);
 };

@@ -1,5 +1,5 @@
 #pragma once
-// Both weapons carry the same record; it is described once for both kinds.
+// Both weapons carry the same record and operations; they are described once for both kinds.
 #include "engine/reflect/ClassDescription.h"
 #include "items/ItemMain.h"
 
@@ -16,4 +16,12 @@ void DescribeWeaponFields(engine::ClassDescription<Weapon>& d) {
     d.Field("ammo_type", &Weapon::ammo_type);
     d.Field("ammo_max", &Weapon::ammo_max);
     d.Field("ammo_num", &Weapon::ammo_num);
+}
+
+template <class Weapon>
+void DescribeWeaponOperations(engine::ClassDescription<Weapon>& d) {
+    d.Operation("Repair", &Weapon::Repair);
+    d.Operation("Demount", &Weapon::Demount);
+    d.Operation("ReloadWeapon", &Weapon::ReloadWeapon);
+    d.Operation("DurabilityControl", &Weapon::DurabilityControl);
 }

@@ -10,19 +10,36 @@
 class ItemMain;
 class Message;
 class TradeMessage;
+class ItemMessage;
+class WeaponOne;
+class WeaponTwo;
+class Head;
+class Body;
+class Backpack;
+class Stuff;
+class Consumables;
+class Ammo;
+class WeaponOneMessage;
+class WeaponTwoMessage;
+class HeadMessage;
+class BodyMessage;
+class BackpackMessage;
+class StuffMessage;
+class ConsumablesMessage;
+class AmmoMessage;
 
 class Messager : public engine::Component {
 public:
     engine::Ref<Message> message;
     engine::Ref<Message> tradeMessage;
-    engine::Ref<Message> weaponOneMessage;
-    engine::Ref<Message> weaponTwoMessage;
-    engine::Ref<Message> headMessage;
-    engine::Ref<Message> bodyMessage;
-    engine::Ref<Message> backpackMessage;
-    engine::Ref<Message> stuffMessage;
-    engine::Ref<Message> consumablesMessage;
-    engine::Ref<Message> ammoMessage;
+    engine::Ref<WeaponOneMessage> weaponOneMessage;
+    engine::Ref<WeaponTwoMessage> weaponTwoMessage;
+    engine::Ref<HeadMessage> headMessage;
+    engine::Ref<BodyMessage> bodyMessage;
+    engine::Ref<BackpackMessage> backpackMessage;
+    engine::Ref<StuffMessage> stuffMessage;
+    engine::Ref<ConsumablesMessage> consumablesMessage;
+    engine::Ref<AmmoMessage> ammoMessage;
 
     // The notice: "art_beep1" first, then a copy of `message` with this title and text.
     void SendStandartMessage(const std::string& messageName, const std::string& messageDescription);
@@ -36,6 +53,17 @@ public:
     // The scene's factory, on the object tagged "Messager"; null when there is none.
     static Messager* Find(engine::Engine& engine);
 
+    // The detail windows: the item's picture, name, description, quality and information, with the
+    // buttons bound to that very item. The caller has composed its description just before.
+    void SendWeaponOneMessage(WeaponOne& weaponOne);
+    void SendWeaponTwoMessage(WeaponTwo& weaponTwo);
+    void SendHeadMessage(Head& head);
+    void SendBodyMessage(Body& body);
+    void SendBackpackMessage(Backpack& backpack);
+    void SendStuffMessage(Stuff& stuff);
+    void SendConsumablesMessage(Consumables& consumables);
+    void SendAmmoMessage(Ammo& ammo);
+
     static void Describe(engine::ClassDescription<Messager>& d);
 
 private:
@@ -44,4 +72,7 @@ private:
     Message* OpenWindow(const engine::Ref<Message>& windowTemplate);
     // Both trade windows: the shared filling; null (logged) when the template is no trade window.
     TradeMessage* OpenTradeWindow(ItemMain& item);
+    // A detail window filled with the item's texts and picture; null when it cannot open.
+    template <class Window>
+    Window* OpenItemWindow(const engine::Ref<Window>& windowTemplate, const ItemMain& item);
 };

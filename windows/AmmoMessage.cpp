@@ -1,0 +1,12 @@
+#include "windows/AmmoMessage.h"
+
+#include "engine/reflect/ClassRegistry.h"
+
+namespace {
+const engine::ClassRegistrar<AmmoMessage> registrar("AmmoMessage");
+}
+
+void AmmoMessage::Describe(engine::ClassDescription<AmmoMessage>& d) {
+    d.Inherit<ItemMessage>();
+    d.Field("deletButton", &AmmoMessage::deletButton);
+}

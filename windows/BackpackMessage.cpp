@@ -1,0 +1,14 @@
+#include "windows/BackpackMessage.h"
+
+#include "engine/reflect/ClassRegistry.h"
+
+namespace {
+const engine::ClassRegistrar<BackpackMessage> registrar("BackpackMessage");
+}
+
+void BackpackMessage::Describe(engine::ClassDescription<BackpackMessage>& d) {
+    d.Inherit<ItemMessage>();
+    d.Field("useButton", &BackpackMessage::useButton);
+    d.Field("repairButton", &BackpackMessage::repairButton);
+    d.Field("demountButton", &BackpackMessage::demountButton);
+}

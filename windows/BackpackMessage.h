@@ -1,0 +1,12 @@
+#pragma once
+// The backpack's window: put on, repair, dismantle.
+#include "windows/ItemMessage.h"
+
+class BackpackMessage : public ItemMessage {
+public:
+    engine::Ref<engine::Button> useButton;
+    engine::Ref<engine::Button> repairButton;
+    engine::Ref<engine::Button> demountButton;
+
+    static void Describe(engine::ClassDescription<BackpackMessage>& d);
+};

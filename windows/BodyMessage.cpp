@@ -1,0 +1,14 @@
+#include "windows/BodyMessage.h"
+
+#include "engine/reflect/ClassRegistry.h"
+
+namespace {
+const engine::ClassRegistrar<BodyMessage> registrar("BodyMessage");
+}
+
+void BodyMessage::Describe(engine::ClassDescription<BodyMessage>& d) {
+    d.Inherit<ItemMessage>();
+    d.Field("useButton", &BodyMessage::useButton);
+    d.Field("repairButton", &BodyMessage::repairButton);
+    d.Field("demountButton", &BodyMessage::demountButton);
+}

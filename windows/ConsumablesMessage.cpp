@@ -1,0 +1,13 @@
+#include "windows/ConsumablesMessage.h"
+
+#include "engine/reflect/ClassRegistry.h"
+
+namespace {
+const engine::ClassRegistrar<ConsumablesMessage> registrar("ConsumablesMessage");
+}
+
+void ConsumablesMessage::Describe(engine::ClassDescription<ConsumablesMessage>& d) {
+    d.Inherit<ItemMessage>();
+    d.Field("useButton", &ConsumablesMessage::useButton);
+    d.Field("deletButton", &ConsumablesMessage::deletButton);
+}

@@ -1,0 +1,12 @@
+#pragma once
+// The head armour's window: put on, repair, dismantle.
+#include "windows/ItemMessage.h"
+
+class HeadMessage : public ItemMessage {
+public:
+    engine::Ref<engine::Button> useButton;
+    engine::Ref<engine::Button> repairButton;
+    engine::Ref<engine::Button> demountButton;
+
+    static void Describe(engine::ClassDescription<HeadMessage>& d);
+};

@@ -1,0 +1,16 @@
+#include "windows/ItemMessage.h"
+
+#include "engine/reflect/ClassDescription.h"
+
+void ItemMessage::OnStart() {
+    if (image)
+        image->picture = sprite;
+    else
+        engine::Log::Write(DisplayText() + ": the window has no image for the item's picture");
+}
+
+void ItemMessage::Describe(engine::ClassDescription<ItemMessage>& d) {
+    d.Inherit<Message>();
+    d.Field("image", &ItemMessage::image);
+    d.Field("sprite", &ItemMessage::sprite, engine::Persist::No);
+}

@@ -1,0 +1,12 @@
+#include "windows/StuffMessage.h"
+
+#include "engine/reflect/ClassRegistry.h"
+
+namespace {
+const engine::ClassRegistrar<StuffMessage> registrar("StuffMessage");
+}
+
+void StuffMessage::Describe(engine::ClassDescription<StuffMessage>& d) {
+    d.Inherit<ItemMessage>();
+    d.Field("demountButton", &StuffMessage::demountButton);
+}
