@@ -3,10 +3,13 @@
 #include "engine/reflect/ClassDescription.h"
 
 void ItemMessage::OnStart() {
-    if (image)
+    if (image) {
         image->picture = sprite;
-    else
-        engine::Log::Write(DisplayText() + ": the window has no image for the item's picture");
+        // An item without a picture shows none, not a blank box.
+        image->visible = sprite != nullptr;
+        return;
+    }
+    engine::Log::Write(DisplayText() + ": the window has no image for the item's picture");
 }
 
 void ItemMessage::Describe(engine::ClassDescription<ItemMessage>& d) {

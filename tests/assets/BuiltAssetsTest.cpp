@@ -92,16 +92,21 @@ TEST(BuiltAssets, EveryIconMapEntryIsAnSvgInItsColour) {
     }
 }
 
-TEST(BuiltAssets, EveryCatalogueNameHasAPicture) {
-    const nlohmann::json catalogue = ReadJson(kAssets / "catalogue-names.json");
-    for (const char* kind :
-         {"Head", "Body", "WeaponOne", "WeaponTwo", "Backpack", "Ammo", "Stuff", "Consumables"}) {
-        ASSERT_TRUE(catalogue.contains(kind)) << kind;
-        for (const auto& name : catalogue[kind])
-            EXPECT_TRUE(
-                std::filesystem::exists(kAssets / "Image" / kind / (name.get<std::string>() + ".svg")))
-                << kind << "/" << name;
+TEST(BuiltAssets, EveryCatalogueItemHasAPictureInItsKindsFolder) {
+    int items = 0;
+    for (const auto& file : std::filesystem::directory_iterator(kAssets / "templates")) {
+        if (file.path().filename().string().rfind("catalogue-", 0) != 0) continue;
+        const nlohmann::json templates = ReadJson(file.path());
+        for (const auto& category : templates["templates"])
+            for (const auto& item : category["children"]) {
+                const auto& fields = item["components"][0];
+                const std::string picture = "Image/" + fields["types"].get<std::string>() + "/" +
+                                            fields["nameRus"].get<std::string>();
+                EXPECT_TRUE(std::filesystem::exists(kAssets / (picture + ".svg"))) << picture;
+                ++items;
+            }
     }
+    EXPECT_GT(items, 0);
 }
 
 TEST(BuiltAssets, SoundsThatTheGameNamesAreInTheManifest) {
