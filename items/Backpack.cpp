@@ -17,7 +17,7 @@ void Backpack::OnStart() {
 
 void Backpack::Use() {
     SoundManager::PlaySound("Кнопка0");
-    // EQUIP-PENDING
+    PlayerData::data.ChangeEquipment(*this);
 }
 
 void Backpack::Repair() {

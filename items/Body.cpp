@@ -19,7 +19,7 @@ void Body::OnStart() {
 
 void Body::Use() {
     SoundManager::PlaySound("Кнопка0");
-    // EQUIP-PENDING
+    PlayerData::data.ChangeEquipment(*this);
 }
 
 void Body::Repair() {

@@ -19,7 +19,7 @@ void Head::OnStart() {
 
 void Head::Use() {
     SoundManager::PlaySound("Кнопка0");
-    // EQUIP-PENDING
+    PlayerData::data.ChangeEquipment(*this);
 }
 
 void Head::Repair() {

@@ -19,7 +19,7 @@ void WeaponOne::OnStart() {
 
 void WeaponOne::Use() {
     SoundManager::PlaySound("Кнопка0");
-    // EQUIP-PENDING
+    PlayerData::data.ChangeEquipment(*this);
 }
 
 void WeaponOne::Repair() {
@@ -37,8 +37,7 @@ void WeaponOne::Delete() {
 }
 
 void WeaponOne::ReloadWeapon() {
-    // RELOAD-PENDING
-    SoundManager::PlaySound(reloadMode);
+    Rules::Reload(*this, &Inventory::DeleteAmmoOne);
 }
 
 void WeaponOne::DurabilityControl(int d) {

@@ -8,6 +8,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/services/Log.h"
+#include "inventory/Inventory.h"
 #include "items/ItemText.h"
 #include "sound/SoundManager.h"
 #include "state/PlayerData.h"
@@ -44,10 +45,19 @@ public:
         w.durability = static_cast<int>(std::clamp<std::int64_t>(worn, 0, INT_MAX));
     }
 
-    // The free magazine space, which may be 0 or negative; kept within an int for damaged data.
-    static int Wanted(const Weapon& w) {
+    // Asks the bag for this weapon's free magazine space, which may be 0 or negative; `draw` credits the
+    // weapon worn in the same place. The reload sound plays in every case, last.
+    static void Reload(const Weapon& w, bool (Inventory::*draw)(const std::string&, int)) {
         const std::int64_t wanted = static_cast<std::int64_t>(w.ammo_max) - w.ammo_num;
-        return static_cast<int>(std::clamp<std::int64_t>(wanted, INT_MIN, INT_MAX));
+        Inventory* inventory = PlayerData::data.inventory.Get();
+        if (!inventory)
+            engine::Log::Write(w.DisplayText() + ": no inventory to reload from");
+        else if (inventory->FindItem(w.ammo_type))
+            (inventory->*draw)(w.ammo_type,
+                               static_cast<int>(std::clamp<std::int64_t>(wanted, INT_MIN, INT_MAX)));
+        else
+            engine::Log::Write("Нет патрон");
+        SoundManager::PlaySound(w.reloadMode);
     }
 
     static std::string Damage(const Weapon& w) {

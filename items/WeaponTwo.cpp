@@ -19,7 +19,7 @@ void WeaponTwo::OnStart() {
 
 void WeaponTwo::Use() {
     SoundManager::PlaySound("Кнопка0");
-    // EQUIP-PENDING
+    PlayerData::data.ChangeEquipment(*this);
 }
 
 void WeaponTwo::Repair() {
@@ -37,8 +37,7 @@ void WeaponTwo::Delete() {
 }
 
 void WeaponTwo::ReloadWeapon() {
-    // RELOAD-PENDING
-    SoundManager::PlaySound(reloadMode);
+    Rules::Reload(*this, &Inventory::DeleteAmmoTwo);
 }
 
 void WeaponTwo::DurabilityControl(int d) {

@@ -164,3 +164,26 @@ TEST(ItemWindowsTest, APressAfterTheItemIsGoneDoesNothingAndClosesTheWindow) {
     scene.backend.Step();
     EXPECT_TRUE(scene.Windows("ConsumablesWindow").empty());
 }
+
+TEST(ItemWindowsTest, AfterPuttingOnOrDismantlingTheNextPressOnlyClosesTheWindow) {
+    ItemScene scene;
+    auto& helmet = scene.Item<Head>("Каска", [](Head& h) { h.durability = 50; });
+    helmet.FillMainMessage();
+    auto& headWindow = Only<HeadMessage>(scene, "HeadWindow");
+    ItemScene::Press(headWindow.useButton);  // a copy is worn, the item itself goes
+    ASSERT_TRUE(PlayerData::data.head);
+    EXPECT_NE(PlayerData::data.head.Get(), &helmet);
+    ItemScene::Press(headWindow.repairButton);
+    EXPECT_EQ(PlayerData::data.head->durability, 50);
+
+    auto& grenade = scene.Item<Stuff>("Граната РГД-5", [](Stuff& s) { s.weight = 1; });
+    grenade.FillMainMessage();
+    auto& stuffWindow = Only<StuffMessage>(scene, "StuffWindow");
+    PlayerData::data.weight = 5;
+    ItemScene::Press(stuffWindow.demountButton);
+    ItemScene::Press(stuffWindow.demountButton);
+    EXPECT_EQ(PlayerData::data.weight, 4);
+    scene.backend.Step();
+    EXPECT_TRUE(scene.Windows("HeadWindow").empty());
+    EXPECT_TRUE(scene.Windows("StuffWindow").empty());
+}
