@@ -104,6 +104,7 @@ TEST_F(InventorySlotTest, TheEdgeTakesTheItemsRarityAndAFreeSlotItsOwnColours) {
 TEST_F(InventorySlotTest, DragOntoAFreeSlotMovesACopyAndForgetsTheSourcesEntry) {
     Consumables& medkit = Fill<Consumables>(0, "Аптечка", 3, 5, 0.4f);
     medkit.heal = 30;
+    backend.Step();  // started: its names and window factory are set, as the copy's will be
     Slot(0).Save();
     const Ref<SceneObject> object = &medkit.Owner();
     const std::string before = JsonObject::Write(medkit);
