@@ -5,13 +5,13 @@
 #include <fstream>
 
 PustoshOutcome Playthrough::Play(const std::string& script, const std::string& scene,
-                                 const std::string& window) {
+                                 const std::string& window, const std::string& options) {
     const auto file = scratch_ / "script.txt";
     std::ofstream(file) << script;
     std::filesystem::create_directories(Shot(""));
     return RunPustosh("--headless --window " + window + " --data-dir '" + (scratch_ / "data").string() +
                       "' --assets '" + std::string(PUSTOSH_ASSETS) + "' --scene " + scene + " --script '" +
-                      file.string() + "'");
+                      file.string() + "' " + options);
 }
 
 std::map<std::string, std::string> Playthrough::Store() const {

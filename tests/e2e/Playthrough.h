@@ -12,9 +12,10 @@
 
 class Playthrough {
 public:
-    // `window` is the screen the game lays out for ("1280x720", "2400x1080").
+    // `window` is the screen the game lays out for ("1280x720", "2400x1080"); `options` more of the
+    // command line ("--debug").
     PustoshOutcome Play(const std::string& script, const std::string& scene = "Start",
-                        const std::string& window = "1280x720");
+                        const std::string& window = "1280x720", const std::string& options = "");
     // Every key and value of the saved game, read straight from the file.
     std::map<std::string, std::string> Store() const;
     // The saved document under `key`; null when there is none.
