@@ -5,6 +5,7 @@
 #include "engine/reflect/ClassRegistry.h"
 #include "engine/services/Log.h"
 #include "inventory/Inventory.h"
+#include "inventory/RarityColour.h"
 #include "items/ItemMain.h"
 
 namespace {
@@ -22,6 +23,7 @@ void TraderSlot::OnCreate() {
 
 void TraderSlot::OnPhysicsStep() {
     if (img) img->picture = item ? item->sprite : uiMask;
+    if (edge) edge->color = item ? RarityColour::Of(item->quality) : engine::Color{};
 }
 
 void TraderSlot::BuyThisItem() {
@@ -32,5 +34,6 @@ void TraderSlot::Describe(engine::ClassDescription<TraderSlot>& d) {
     d.Field("inventory", &TraderSlot::inventory);
     d.Field("item", &TraderSlot::item);
     d.Field("uiMask", &TraderSlot::uiMask);
+    d.Field("edge", &TraderSlot::edge);
     d.Operation("BuyThisItem", &TraderSlot::BuyThisItem);
 }

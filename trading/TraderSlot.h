@@ -13,12 +13,13 @@ class ItemMain;
 class TraderSlot : public engine::Component {
 public:
     engine::Ref<Inventory> inventory;
-    engine::Ref<ItemMain> item;  // empty while nothing is on offer
-    engine::PictureRef uiMask;   // shown while the slot is empty
+    engine::Ref<ItemMain> item;       // empty while nothing is on offer
+    engine::PictureRef uiMask;        // shown while the slot is empty
+    engine::Ref<engine::Image> edge;  // the slot's frame, tinted with the offer's rarity
 
     // Finds the picture element; a template the scene put here is replaced by a copy of it.
     void OnCreate() override;
-    // The offer's picture, or the mask.
+    // The offer's picture and rarity, or the mask.
     void OnPhysicsStep() override;
 
     // Opens the buy window for the offer; nothing for an empty slot.

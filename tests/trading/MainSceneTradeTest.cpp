@@ -9,6 +9,7 @@
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/UiSystem.h"
 #include "inventory/InventorySlot.h"
+#include "inventory/RarityColour.h"
 #include "items/ItemMain.h"
 #include "state/PlayerData.h"
 #include "trading/TraderSlot.h"
@@ -60,6 +61,14 @@ TEST_F(MainSceneTradeTest, SellingFromTheBagBesideTheTraderPage) {
     ASSERT_TRUE(page.ActiveSelf());
     EXPECT_TRUE(PlayerData::data.trading);
     EXPECT_EQ(Object("Trader/Panel/MyRubles").GetComponent<Label>()->Text(), "2 000 000₽");
+    backend.StepFrames(2);
+    for (int i = 1; i <= 16; ++i) {
+        SceneObject& offer = Object("Trader/Panel/Offers/Offer" + std::to_string(i));
+        const ItemMain* item = offer.GetComponent<TraderSlot>()->item.Get();
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(offer.GetComponent<Image>()->color, RarityColour::Of(item->quality))
+            << "the offer's rarity";
+    }
 
     auto& slot = *Object("Canvas/Inventory/Slot1").GetComponent<InventorySlot>();
     ASSERT_TRUE(slot.item);
