@@ -21,19 +21,20 @@ constexpr int kBusyTimeoutMs = 250;
 // Files SQLite keeps beside the database; they belong to it and move with it.
 constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm", "-journal"};
 
-// What says the file itself is bad: not a database, damaged pages, unopenable, or tables not shaped
-// like ours. Locks, a full disk or a read-only file are passing conditions, and the file is left alone.
+// What says the file itself is bad: not a database, or damaged pages. A file that cannot be opened,
+// read or locked (permissions, too many open files, another copy of the game, a failing disk) may be
+// a healthy save, and is left alone.
 bool Damaged(int code) {
-    switch (code & 0xff) {
-        case SQLITE_NOTADB:
-        case SQLITE_CORRUPT:
-        case SQLITE_CANTOPEN:
-        case SQLITE_FORMAT:
-        case SQLITE_ERROR:
-            return true;
-        default:
-            return false;
-    }
+    return (code & 0xff) == SQLITE_NOTADB || (code & 0xff) == SQLITE_CORRUPT;
+}
+
+// SQLite's message, with the system's reason when there is one ("unable to open database file:
+// Permission denied").
+std::string Reason(sqlite3* db, int code) {
+    std::string reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+    if (const int system = db ? sqlite3_system_errno(db) : 0)
+        reason += ": " + std::generic_category().message(system);
+    return reason;
 }
 
 fs::path WithSuffix(fs::path path, const std::string& suffix) {
@@ -58,7 +59,7 @@ PreferenceStore::PreferenceStore(fs::path file) : file_(std::move(file)) {
 
     std::optional<OpenFailure> failure = Open(file_.string());
     if (!failure) return;
-    if (existed && Damaged(failure->code)) {
+    if (existed && failure->damaged) {
         if (const auto aside = MoveAside(failure->reason)) {
             Log::Write("PreferenceStore: " + file_.string() + " is damaged (" + failure->reason +
                        "); moved it aside to " + aside->string() + " and started a fresh store");
@@ -66,8 +67,9 @@ PreferenceStore::PreferenceStore(fs::path file) : file_(std::move(file)) {
             if (!failure) return;
         }
     }
-    Log::Write("PreferenceStore: cannot use " + file_.string() + " (" + failure->reason +
-               "); keeping preferences in memory for this run, they will not be saved");
+    Log::Write("PreferenceStore: cannot use " + file_.string() + " (" + failure->reason + ")" +
+               (existed ? "; the file is left as it is" : "") +
+               "; keeping preferences in memory for this run, they will not be saved");
     if (const auto memory = Open(":memory:"))
         Log::Write("PreferenceStore: no in-memory store either (" + memory->reason + ")");
 }
@@ -82,7 +84,7 @@ std::optional<PreferenceStore::OpenFailure> PreferenceStore::Open(const std::str
         sqlite3_open_v2(target.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     Connection c;
     c.db.reset(raw);  // SQLite wants even a failed open closed
-    if (opened != SQLITE_OK) return OpenFailure{opened, raw ? sqlite3_errmsg(raw) : sqlite3_errstr(opened)};
+    if (opened != SQLITE_OK) return OpenFailure{opened, Reason(raw, opened), Damaged(opened)};
     sqlite3_extended_result_codes(raw, 1);
     sqlite3_busy_timeout(raw, kBusyTimeoutMs);
     // Until the file has passed its checks, closing must not checkpoint into it: a damaged file is
@@ -100,19 +102,24 @@ std::optional<PreferenceStore::OpenFailure> PreferenceStore::Open(const std::str
             }
         }
         if (rc == SQLITE_DONE) return std::nullopt;
-        return OpenFailure{rc, sqlite3_errmsg(raw)};
+        return OpenFailure{rc, Reason(raw, rc), Damaged(rc)};
     };
 
     std::string check;
     if (auto failure = query("PRAGMA quick_check(1)", &check)) return failure;
     if (check != "ok") {
         std::replace(check.begin(), check.end(), '\n', ' ');  // the report goes on one log line
-        return OpenFailure{SQLITE_CORRUPT, "integrity check: " + check};
+        return OpenFailure{SQLITE_CORRUPT, "integrity check: " + check, true};
     }
+    // A plain error here is a database whose tables are not shaped like ours: not a store we can use.
+    const auto notOurs = [](OpenFailure failure) {
+        failure.damaged = failure.damaged || (failure.code & 0xff) == SQLITE_ERROR;
+        return failure;
+    };
     if (auto failure = query("CREATE TABLE IF NOT EXISTS preferences ("
                              "key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) WITHOUT ROWID",
                              nullptr))
-        return failure;
+        return notOurs(*failure);
 
     const std::pair<Statement*, const char*> statements[] = {
         {&c.has, "SELECT 1 FROM preferences WHERE key = ?1"},
@@ -130,7 +137,7 @@ std::optional<PreferenceStore::OpenFailure> PreferenceStore::Open(const std::str
         sqlite3_stmt* s = nullptr;
         const int rc = sqlite3_prepare_v2(raw, sql, -1, &s, nullptr);
         statement->reset(s);
-        if (rc != SQLITE_OK) return OpenFailure{rc, sqlite3_errmsg(raw)};
+        if (rc != SQLITE_OK) return notOurs({rc, Reason(raw, rc), Damaged(rc)});
     }
 
     // Only a file that has passed every check is switched to the WAL journal, since that rewrites its header.

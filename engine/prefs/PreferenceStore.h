@@ -2,7 +2,8 @@
 // The preference store: text values under text keys, kept in one SQLite file (WAL journal).
 // Every write of a frame goes into one transaction that EndFrame commits, so a save of many keys
 // lands whole or not at all; reads see the writes still pending. A damaged file is moved aside, never
-// deleted; when no file can be written at all the store keeps its values in memory for this run.
+// deleted; a file that cannot be used for any other reason (permissions, locks, too many open files) is
+// left as it is, and the store keeps its values in memory for this run.
 // Main thread only.
 #include <filesystem>
 #include <initializer_list>
@@ -58,6 +59,7 @@ private:
     struct OpenFailure {
         int code = 0;
         std::string reason;
+        bool damaged = false;  // the file itself is bad, not the way to it: worth moving aside
     };
 
     // Opens and checks a database (a path, or ":memory:"); on success it becomes the store's connection.

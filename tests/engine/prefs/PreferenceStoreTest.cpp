@@ -1,9 +1,11 @@
 #include "engine/prefs/PreferenceStore.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +13,7 @@
 #include <chrono>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <iterator>
 #include <map>
 #include <optional>
@@ -217,7 +220,6 @@ TEST_F(PreferenceStoreTest, DamagedFileIsMovedAsideWithItsCompanionsAndAFreshSto
          }},
         {"unreadable pages",
          [](const fs::path& f) { Overwrite(f, kPage * 2, std::string(kPage * 3, '\xab')); }},
-        // Readable, but a leaf's cell pointers point nowhere: only the integrity check sees it.
         {"tables of another shape",
          [](const fs::path& f) {
              sqlite3* db = nullptr;
@@ -225,6 +227,7 @@ TEST_F(PreferenceStoreTest, DamagedFileIsMovedAsideWithItsCompanionsAndAFreshSto
              sqlite3_exec(db, "CREATE TABLE preferences (slot INTEGER)", nullptr, nullptr, nullptr);
              sqlite3_close(db);
          }},
+        // Readable, but a leaf's cell pointers point nowhere: only the integrity check sees it.
         {"broken cell pointers",
          [](const fs::path& f) { Overwrite(f, kPage * 3 + 8, std::string(4, '\0')); }},
     };
@@ -299,6 +302,94 @@ TEST_F(PreferenceStoreTest, FileLockedByAnotherCopyOfTheGameIsLeftAlone) {
     EXPECT_TRUE(DamagedCopies(folder.Path()).empty());
     EXPECT_EQ(sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(holder);
+}
+
+// A healthy save that cannot be opened right now: the store works in memory, says why, and leaves the
+// file exactly as it was, so the next run finds the player's game again.
+struct UnusableCase {
+    const char* name;
+    // Makes the file unusable; returns what undoes that, or nothing with a reason to skip.
+    std::function<std::function<void()>(const fs::path& file, std::string& skip)> block;
+};
+
+TEST_F(PreferenceStoreTest, AHealthyFileThatCannotBeOpenedIsLeftAsItIs) {
+    const UnusableCase cases[] = {
+        {"mode 000",
+         [](const fs::path& f, std::string& skip) -> std::function<void()> {
+             fs::permissions(f, fs::perms::none);
+             fs::permissions(f.parent_path(), fs::perms::all);
+             // Root reads any file: take the part of a user who owns nothing here.
+             if (geteuid() != 0) return [] {};
+             if (seteuid(65534) != 0) {
+                 skip = "running as root, and cannot act as another user";
+                 return {};
+             }
+             return [] { EXPECT_EQ(seteuid(0), 0); };
+         }},
+        {"too many open files",
+         [](const fs::path&, std::string& skip) -> std::function<void()> {
+             rlimit limit{};
+             const int lowestFree = open("/dev/null", O_RDONLY);
+             if (lowestFree < 0 || getrlimit(RLIMIT_NOFILE, &limit) != 0) {
+                 skip = "cannot read the open file limit";
+                 return {};
+             }
+             close(lowestFree);
+             rlimit none = limit;
+             none.rlim_cur = static_cast<rlim_t>(lowestFree);
+             setrlimit(RLIMIT_NOFILE, &none);
+             return [limit] { EXPECT_EQ(setrlimit(RLIMIT_NOFILE, &limit), 0); };
+         }},
+        {"locked by another copy of the game",
+         [](const fs::path& f, std::string&) -> std::function<void()> {
+             sqlite3* holder = nullptr;
+             sqlite3_open(f.c_str(), &holder);
+             sqlite3_exec(holder, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr,
+                          nullptr);
+             return [holder] { sqlite3_close(holder); };
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ScratchFolder caseFolder;
+        const fs::path caseFile = caseFolder / "prefs.sqlite";
+        { PreferenceStore(caseFile).SetString("Hero", "saved"); }
+        const std::string original = ReadFile(caseFile);
+
+        std::string skip;
+        Log::Capture log;
+        {
+            const auto unblock = c.block(caseFile, skip);
+            if (!unblock) {
+                std::cout << "[  SKIPPED ] " << c.name << ": " << skip << '\n';
+                continue;
+            }
+            PreferenceStore store(caseFile);
+            unblock();
+            store.SetString("Hero", "this run only");
+            store.EndFrame();
+            EXPECT_EQ(store.GetString("Hero"), "this run only");
+        }
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_TRUE(log.Contains(caseFile.string()));
+        EXPECT_TRUE(log.Contains("left as it is"));
+        EXPECT_TRUE(log.Contains("in memory"));
+        fs::permissions(caseFile, fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_TRUE(DamagedCopies(caseFolder.Path()).empty());
+        EXPECT_TRUE(ReadFile(caseFile) == original);  // binary: no dump on failure
+        EXPECT_EQ(PreferenceStore(caseFile).GetString("Hero"), "saved");
+    }
+}
+
+TEST_F(PreferenceStoreTest, AFolderWhereTheFileShouldBeIsLeftAlone) {
+    fs::create_directories(file / "inside");
+    Log::Capture log;
+    PreferenceStore store(file);
+    store.SetString("Hero", "{}");
+    EXPECT_EQ(store.GetString("Hero"), "{}");
+    EXPECT_TRUE(log.Contains("in memory"));
+    EXPECT_TRUE(fs::is_directory(file / "inside"));
+    EXPECT_TRUE(DamagedCopies(folder.Path()).empty());
 }
 
 // The fork/kill test: a child saves 40 keys per frame until it is killed at a random moment.
