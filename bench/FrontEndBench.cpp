@@ -1,13 +1,18 @@
 // Front-end figures: drawing a steady screen offscreen, and the game itself started as a player would
 // (a window on SDL's offscreen video driver with the software renderer, so no display or GPU is needed):
-// launch to first drawn frame, peak memory, and processor time of a static screen.
+// launch to first presented frame (with a sound device and on a machine with no sound card), peak memory,
+// and processor time of a static screen.
 #if PUSTOSH_HAS_SDL
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -114,6 +119,7 @@ BENCHMARK(BM_UnchangedFrame)->Unit(benchmark::kMicrosecond);
 
 struct ChildRun {
     double wallSeconds = 0;
+    double firstFrameSeconds = 0;  // from spawning to the first frame presented, when timed
     double cpuSeconds = 0;
     double peakMegabytes = 0;
     double sampledCpuSeconds = 0;  // in the sampled stretch of wall time
@@ -135,13 +141,25 @@ double CpuSecondsSoFar(pid_t pid) {
     return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
+// A sound device that opens (SDL's dummy driver), or a machine with no sound card: SDL's ALSA driver
+// with a configuration that names no card, so the device fails as it does there.
+enum class Sound { Device, NoCard };
+
+double Seconds(const timespec& t) {
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
 // The game in a window on the offscreen video driver: `scene` for `frames` frames (or `script` played to
 // its quit), with its store and log in `data`.
 // With `sampleFor` seconds, the processor time of that stretch of wall time starting `sampleFrom` seconds
-// after the start is sampled as well.
+// after the start is sampled as well. With `timeFirstFrame` the driver saves every presented frame as a
+// picture in `data`, and the first one's time is that of the first frame.
 ChildRun RunGame(const std::string& scene, int frames, const std::filesystem::path& data,
-                 const std::string& script = "", double sampleFrom = 0, double sampleFor = 0) {
+                 const std::string& script = "", double sampleFrom = 0, double sampleFor = 0,
+                 Sound sound = Sound::Device, bool timeFirstFrame = false) {
     std::filesystem::create_directories(data);
+    const auto noCards = data / "no-cards.conf";
+    std::ofstream(noCards).flush();
     std::vector<std::string> args{PUSTOSH_BINARY, "--data-dir", data.string(), "--assets",
                                   PUSTOSH_ASSETS, "--scene",    scene};
     if (script.empty()) {
@@ -152,9 +170,17 @@ ChildRun RunGame(const std::string& scene, int frames, const std::filesystem::pa
         args.insert(args.end(), {"--script", file.string()});
     }
     std::vector<std::string> env{"SDL_VIDEODRIVER=offscreen", "SDL_RENDER_DRIVER=software",
-                                 "SDL_FRAMEBUFFER_ACCELERATION=0", "SDL_AUDIODRIVER=dummy"};
+                                 "SDL_FRAMEBUFFER_ACCELERATION=0"};
+    if (timeFirstFrame) env.emplace_back("SDL_VIDEO_OFFSCREEN_SAVE_FRAMES=1");
+    if (sound == Sound::Device) {
+        env.emplace_back("SDL_AUDIODRIVER=dummy");
+    } else {
+        env.emplace_back("SDL_AUDIODRIVER=alsa");
+        env.push_back("ALSA_CONFIG_PATH=" + noCards.string());
+    }
     for (char** e = environ; *e; ++e)
-        if (!std::string(*e).starts_with("SDL_")) env.emplace_back(*e);
+        if (!std::string(*e).starts_with("SDL_") && !std::string(*e).starts_with("ALSA_"))
+            env.emplace_back(*e);
     auto pointers = [](std::vector<std::string>& v) {
         std::vector<char*> p;
         for (auto& s : v)
@@ -164,10 +190,19 @@ ChildRun RunGame(const std::string& scene, int frames, const std::filesystem::pa
     };
     auto argv = pointers(args);
     auto envp = pointers(env);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addchdir_np(&actions, data.c_str());
+    // Its complaints about a missing sound card go nowhere.
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     ChildRun run;
+    timespec spawned{};
+    clock_gettime(CLOCK_REALTIME, &spawned);
     const auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
-    if (posix_spawn(&pid, PUSTOSH_BINARY, nullptr, nullptr, argv.data(), envp.data()) != 0) return run;
+    const int spawnError = posix_spawn(&pid, PUSTOSH_BINARY, &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawnError != 0) return run;
     if (sampleFor > 0) {
         std::this_thread::sleep_until(start + std::chrono::duration<double>(sampleFrom));
         const double before = CpuSecondsSoFar(pid);
@@ -181,7 +216,10 @@ ChildRun RunGame(const std::string& scene, int frames, const std::filesystem::pa
     run.cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
                      static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
     run.peakMegabytes = static_cast<double>(usage.ru_maxrss) / 1024;
-    run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    struct stat firstFrame {};
+    run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 &&
+             (!timeFirstFrame || stat((data / "SDL_window1-00000001.bmp").c_str(), &firstFrame) == 0);
+    run.firstFrameSeconds = Seconds(firstFrame.st_mtim) - Seconds(spawned);
     return run;
 }
 
@@ -198,21 +236,32 @@ ChildRun RunDemo(int frames) {
     return RunGame("Demo", frames, data.path);
 }
 
-// From starting the process to its first drawn frame (and out again: an upper bound).
-void BM_LaunchToFirstFrame(benchmark::State& state) {
+// From starting the process to its first presented frame, on the demo; the whole run, out again, beside it.
+void BM_LaunchToFirstFrame(benchmark::State& state, Sound sound) {
     double peak = 0;
+    double whole = 0;
     for (auto _ : state) {
-        const ChildRun run = RunDemo(1);
+        BenchData data;
+        const ChildRun run = RunGame("Demo", 1, data.path, "", 0, 0, sound, true);
         if (!run.ok) {
             state.SkipWithError("the game did not run");
             return;
         }
-        state.SetIterationTime(run.wallSeconds);
+        state.SetIterationTime(run.firstFrameSeconds);
         peak = std::max(peak, run.peakMegabytes);
+        whole += run.wallSeconds;
     }
     state.counters["peak_MB"] = peak;
+    state.counters["whole_run_ms"] = benchmark::Counter(whole * 1000, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_LaunchToFirstFrame)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LaunchToFirstFrame, sound_device, Sound::Device)
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LaunchToFirstFrame, no_sound_card, Sound::NoCard)
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
 
 // The demo left alone for ten seconds: processor time over wall time, and peak memory.
 void BM_StaticScreenTenSeconds(benchmark::State& state) {
@@ -253,7 +302,8 @@ void BM_PeakMemoryInPlay(benchmark::State& state) {
     const std::string play =
         "frames 10\n"
         "tap Canvas/Inventory/Slot1\nframes 20\n"
-        "tap Canvas/Tabs/TraderTab\nframes 20\ntap Canvas/Inventory/Slot2\nframes 20\ntap TradeWindow/Panel/CloseButton\n"
+        "tap Canvas/Tabs/TraderTab\nframes 20\ntap Canvas/Inventory/Slot2\nframes 20\ntap "
+        "TradeWindow/Panel/CloseButton\n"
         "tap Canvas/Tabs/MapTab\ntap Canvas/Pages/MapPage/ZoomIn\ntap Canvas/Pages/MapPage/ZoomIn\nframes "
         "20\n"
         "tap Canvas/SettingsButton\nframes 20\ntap Canvas/SettingsButton\n"

@@ -28,9 +28,11 @@ SdlAudioOutput::SdlAudioOutput(AudioMixer& mixer) : mixer_(mixer) {
     wanted.userdata = this;
     SDL_AudioSpec got{};
     device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &got, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    // The subsystem stays up even without a device: shutting it down joins SDL's device-watching
+    // thread, which sleeps 100 ms at a time, and the game would start that much later. SDL_Quit takes
+    // it down when the game ends, after the window has closed.
     if (device_ == 0) {
         Log::Write(std::string("no sound: ") + SDL_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
     sampleRate_ = got.freq;
@@ -38,9 +40,7 @@ SdlAudioOutput::SdlAudioOutput(AudioMixer& mixer) : mixer_(mixer) {
 }
 
 SdlAudioOutput::~SdlAudioOutput() {
-    if (device_ == 0) return;
-    SDL_CloseAudioDevice(device_);
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (device_ != 0) SDL_CloseAudioDevice(device_);
 }
 
 void SdlAudioOutput::Pull(void* self, Uint8* stream, int length) {

@@ -1,6 +1,7 @@
 #pragma once
 // The sound device: SDL's audio thread pulls interleaved stereo from the game's mixer. Without a device
-// (none present, or it refuses) the game runs silent; playback keeps time all the same.
+// (none present, or it refuses) the game runs silent; playback keeps time all the same. SDL's audio
+// subsystem, once started here, goes with SDL_Quit.
 #include <SDL.h>
 
 #include <string>
