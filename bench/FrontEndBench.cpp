@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -27,6 +28,7 @@
 #include "engine/platform/sdl/SdlFrontEnd.h"
 #include "engine/platform/sdl/SdlLibrary.h"
 #include "engine/platform/sdl/SdlScreen.h"
+#include "engine/platform/sdl/TextCache.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -116,6 +118,33 @@ void BM_UnchangedFrame(benchmark::State& state) {
     state.counters["frames_drawn"] = static_cast<double>(drawn);
 }
 BENCHMARK(BM_UnchangedFrame)->Unit(benchmark::kMicrosecond);
+
+// A label of 100,000 letters in a 400x60 rectangle, laid out and rasterized afresh: what a player's
+// over-long text costs, in time and in the texture's size.
+void BM_LongLabel(benchmark::State& state) {
+    SdlLibrary library(0);
+    std::string why;
+    const auto screen = SdlScreen::OpenOffscreen(1280, 720, why);
+    if (!screen) {
+        state.SkipWithError(why.c_str());
+        return;
+    }
+    TextCache cache(std::string(PUSTOSH_ASSETS) + "/Fonts/DejaVuSans.ttf");
+    const bool wrap = state.range(0) != 0;
+    std::string text;
+    while (text.size() < 100000 * 2)  // Cyrillic letters are two bytes
+        text += "Шлем сталкера ";
+    TextCache::Key key{text, 24, 400, 60, {1, 1, 1, 1}, Label::Alignment::Center, wrap};
+    double pixels = 0;
+    for (auto _ : state) {
+        key.color.r = std::nextafter(key.color.r, 0.0f);  // a new key: rasterized again
+        const TextCache::Entry& entry = cache.Get(screen->Renderer(), key);
+        pixels = static_cast<double>(entry.placement.w) * entry.placement.h;
+        cache.EndFrame();
+    }
+    state.counters["texture_KB"] = pixels * 4 / 1024;
+}
+BENCHMARK(BM_LongLabel)->ArgName("wrap")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 struct ChildRun {
     double wallSeconds = 0;

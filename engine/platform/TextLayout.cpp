@@ -1,5 +1,6 @@
 #include "engine/platform/TextLayout.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace engine {
@@ -129,7 +130,44 @@ private:
     bool open_ = false;                 // some text (or a break) started the current line
 };
 
+// Where each letter of `text` starts, and its end.
+std::vector<std::size_t> LetterBounds(const std::string& text) {
+    std::vector<std::size_t> bounds;
+    for (std::size_t i = 0; i < text.size(); i += SequenceLength(static_cast<unsigned char>(text[i])))
+        bounds.push_back(i);
+    bounds.push_back(text.size());
+    return bounds;
+}
+
 }  // namespace
+
+TextLayout::Piece TextLayout::Clip(const Piece& piece, float from, float to, const Measure& measure) {
+    if (piece.x >= from && piece.x + piece.width <= to) return piece;
+    Piece part{{}, piece.color, piece.x, 0};
+    if (piece.x + piece.width <= from || piece.x >= to) return part;
+    // Widths of ever longer beginnings grow with their length: search them rather than measure each letter.
+    const std::vector<std::size_t> bounds = LetterBounds(piece.text);
+    const auto reach = [&](std::size_t bound) {
+        return piece.x + measure(std::string_view(piece.text).substr(0, bound));
+    };
+    const auto firstPast = [&](float edge) {
+        return static_cast<std::size_t>(
+            std::partition_point(bounds.begin(), bounds.end(),
+                                 [&](std::size_t b) { return reach(b) <= edge; }) -
+            bounds.begin());
+    };
+    // Letters [begin, end) of the piece: the one holding `from` less one, up to the one holding `to` plus
+    // one.
+    const std::size_t last = bounds.size() - 1;
+    const std::size_t firstShown = firstPast(from);
+    const std::size_t begin = firstShown >= 2 ? firstShown - 2 : 0;
+    const std::size_t end = std::min(last, firstPast(to) + 1);
+    if (begin >= end) return part;
+    part.text = piece.text.substr(bounds[begin], bounds[end] - bounds[begin]);
+    part.x = reach(bounds[begin]);
+    part.width = measure(part.text);
+    return part;
+}
 
 std::vector<TextLayout::Line> TextLayout::Lay(const std::vector<TextMarkup::Run>& runs,
                                               const Measure& measure, float maxWidth, bool wrap) {

@@ -30,6 +30,12 @@ public:
     // `maxWidth` applies only when `wrap` is set. An empty text gives no lines; "a\n" gives two.
     static std::vector<Line> Lay(const std::vector<TextMarkup::Run>& runs, const Measure& measure,
                                  float maxWidth, bool wrap);
+
+    // The part of `piece` that can show between `from` and `to` (from the line's left end): its letters
+    // from one before the first that reaches `from` to one after the last that starts before `to`, so
+    // that glyphs reaching past their advance keep their edges. Its `x` is where that part starts. A
+    // piece inside the span comes back whole; one outside it, empty.
+    static Piece Clip(const Piece& piece, float from, float to, const Measure& measure);
 };
 
 }  // namespace engine

@@ -137,24 +137,38 @@ TextCache::Entry TextCache::Rasterize(SDL_Renderer* renderer, const Key& key) {
     const int top = row == 0 ? 0 : row == 1 ? (key.height - blockHeight) / 2 : key.height - blockHeight;
     // One pixel more: the last glyph's antialiased edge may reach past its advance.
     const int width = static_cast<int>(std::ceil(blockWidth)) + 1;
+    const int blockLeft = static_cast<int>(std::lround(left));
 
-    SurfacePtr block(SDL_CreateRGBSurfaceWithFormat(0, width, blockHeight, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (!block) return entry;
-    SDL_FillRect(block.get(), nullptr, 0);
+    // Only what the rectangle shows is rasterized, so a text of any length costs at most its rectangle.
+    const SDL_Rect block{blockLeft, top, width, blockHeight};
+    const SDL_Rect rect{0, 0, key.width, key.height};
+    SDL_Rect shown{};
+    if (!SDL_IntersectRect(&block, &rect, &shown)) return entry;
+
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, shown.w, shown.h, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!surface) return entry;
+    SDL_FillRect(surface.get(), nullptr, 0);
+    const int fontHeight = TTF_FontHeight(font);
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const float x0 = lineLeft(lines[i].width) - left;
+        const int y = top + static_cast<int>(i) * lineSkip;
+        if (y + fontHeight <= shown.y || y >= shown.y + shown.h) continue;
+        const float x0 = lineLeft(lines[i].width) - left;  // from the block's left
+        const float from = static_cast<float>(shown.x - blockLeft) - x0;
         for (const auto& piece : lines[i].pieces) {
-            SurfacePtr glyphs(TTF_RenderUTF8_Blended(font, piece.text.c_str(), ToSdl(piece.color)));
+            const TextLayout::Piece part =
+                TextLayout::Clip(piece, from, from + static_cast<float>(shown.w), measure);
+            if (part.text.empty()) continue;
+            SurfacePtr glyphs(TTF_RenderUTF8_Blended(font, part.text.c_str(), ToSdl(part.color)));
             if (!glyphs) continue;
             SurfacePtr argb(SDL_ConvertSurfaceFormat(glyphs.get(), SDL_PIXELFORMAT_ARGB8888, 0));
             if (argb)
-                BlendOver(*argb, *block, static_cast<int>(std::lround(x0 + piece.x)),
-                          static_cast<int>(i) * lineSkip);
+                BlendOver(*argb, *surface, blockLeft + static_cast<int>(std::lround(x0 + part.x)) - shown.x,
+                          y - shown.y);
         }
     }
-    entry.texture.reset(SDL_CreateTextureFromSurface(renderer, block.get()));
+    entry.texture.reset(SDL_CreateTextureFromSurface(renderer, surface.get()));
     if (entry.texture) SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
-    entry.placement = {static_cast<int>(std::lround(left)), top, width, blockHeight};
+    entry.placement = shown;
     return entry;
 }
 

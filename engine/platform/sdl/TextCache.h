@@ -1,7 +1,8 @@
 #pragma once
 // Label textures. A label's text is laid out and rasterized only when its text, size, rectangle, colour,
 // alignment or wrapping changes; otherwise the texture made before is drawn again. Textures not drawn for
-// a while are dropped, so windows that come and go do not pile up memory.
+// a while are dropped, so windows that come and go do not pile up memory. Text that does not fit its
+// rectangle is cut at the rectangle's edges, and only the part shown is rasterized.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -29,7 +30,7 @@ public:
     };
     struct Entry {
         TexturePtr texture;    // null when there is nothing to see (blanks only)
-        SDL_Rect placement{};  // from the rectangle's top-left corner; may stick out of it
+        SDL_Rect placement{};  // from the rectangle's top-left corner; inside the rectangle
         std::uint64_t lastUsed = 0;
     };
 

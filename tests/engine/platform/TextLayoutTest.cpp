@@ -77,3 +77,29 @@ TEST(TextLayoutTest, AColouredWordIsNotSplitFromItsNeighbourWhenWrapping) {
     // "15%" is one word although it has two colours: it moves to the next line whole.
     EXPECT_EQ(Lay("урон <color=red>15</color>%", 60), (std::vector<std::string>{"урон", "15%"}));
 }
+
+TEST(TextLayoutTest, ClipKeepsTheLettersThatCanShowAndALetterMoreEachSide) {
+    struct Case {
+        float from;
+        float to;
+        const char* text;
+        float x;
+    };
+    // A piece of ten letters, 10 wide each, starting 100 from the line's left end.
+    const TextLayout::Piece piece{"абвгдежзий", kRed, 100, 100};
+    const Case cases[] = {
+        {0, 1000, "абвгдежзий", 100},  // inside: whole
+        {0, 100, "", 100},             // ends where the piece starts: nothing
+        {200, 300, "", 100},           // starts where it ends
+        {135, 165, "вгдежз", 120},     // г to ж show, with в and з beside them
+        {0, 125, "абвг", 100},
+        {175, 1000, "жзий", 160},
+    };
+    for (const auto& c : cases) {
+        const TextLayout::Piece part = TextLayout::Clip(piece, c.from, c.to, Measure);
+        EXPECT_EQ(part.text, c.text) << c.from << " " << c.to;
+        EXPECT_FLOAT_EQ(part.x, c.x) << c.from << " " << c.to;
+        EXPECT_EQ(part.color, kRed);
+        EXPECT_FLOAT_EQ(part.width, Measure(part.text));
+    }
+}
