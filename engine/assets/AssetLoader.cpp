@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/WorkerPool.h"
@@ -62,11 +63,20 @@ ClipRequest AssetLoader::LoadClipAsync(std::string_view assetPath) {
         request.Finish(nullptr);
         return request;
     }
+    if (clipLoading_ == ClipLoading::NextFrame) {
+        nextFrame_.emplace_back(request, std::move(*file));
+        return request;
+    }
     if (!workers_) workers_ = std::make_unique<WorkerPool>(kClipWorkers);
     workers_->Post([request, file = std::move(*file)]() mutable {
         request.Finish(ReadClip(file, request.AssetPath(), false));
     });
     return request;
+}
+
+void AssetLoader::BeginFrame() {
+    for (auto& [request, file] : std::exchange(nextFrame_, {}))
+        request.Finish(ReadClip(file, request.AssetPath(), false));
 }
 
 AudioClipRef AssetLoader::ReadClip(const std::filesystem::path& file, const std::string& assetPath,

@@ -1,10 +1,13 @@
 #pragma once
 // Loads packaged assets by path inside the asset folder. A path that would leave the folder is
-// refused and logged. Audio clips load on the loader's own worker threads, which it joins when it goes.
+// refused and logged. Clips asked for in the background load either in step with the frames (the
+// default) or on the loader's own worker threads, which it joins when it goes.
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/assets/Picture.h"
 #include "engine/audio/AudioClip.h"
@@ -17,6 +20,12 @@ class WorkerPool;
 
 class AssetLoader final : public ClipSource {
 public:
+    // When a clip asked for with LoadClipAsync is ready. In step with the frames: when the next frame
+    // begins, so that in headless runs and tests a sound starts at the same point of game time on any
+    // machine. In the background: whenever a worker has read it, for the windowed game, whose frames
+    // take real time and must not wait for the disk.
+    enum class ClipLoading { NextFrame, Background };
+
     explicit AssetLoader(const std::filesystem::path& root);
     ~AssetLoader() override;
     AssetLoader(const AssetLoader&) = delete;
@@ -38,12 +47,19 @@ public:
     // that is already done. Nothing is cached: every call reads the file again. A missing file is not
     // logged here: the requester, who knows what the sound was for, says so.
     ClipRequest LoadClipAsync(std::string_view assetPath);
+    // Applies to the clips asked for afterwards.
+    void SetClipLoading(ClipLoading loading) { clipLoading_ = loading; }
+    // The engine calls this as each frame begins: the clips asked for in step with the frames since
+    // the last call are read now, in the order asked.
+    void BeginFrame();
 
 private:
     static AudioClipRef ReadClip(const std::filesystem::path& file, const std::string& assetPath,
                                  bool logMissing);
 
     std::filesystem::path root_;
+    ClipLoading clipLoading_ = ClipLoading::NextFrame;
+    std::vector<std::pair<ClipRequest, std::filesystem::path>> nextFrame_;
     // Made on the first asynchronous load, so loaders that never load clips start no threads.
     std::unique_ptr<WorkerPool> workers_;
 };

@@ -88,6 +88,7 @@ void Engine::Step(double dt) {
     deltaTime_ = static_cast<float>(dt);
     time_ += dt;
 
+    if (assets_) assets_->BeginFrame();
     MainThreadQueue::Shared().Drain();
     for (auto* s : systems_)
         s->OnInput(*this);

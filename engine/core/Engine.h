@@ -1,8 +1,9 @@
 #pragma once
 // The frame loop and the owner of the running scene. One frame, in this order:
-//   input -> start calls -> fixed physics steps -> every-frame calls -> due frame tasks
-//   -> after-frame calls -> systems' after-frame work -> drawing -> destruction of what was
-//   destroyed this frame -> preference store commit -> a pending scene switch.
+//   clips asked for in the last frame (see AssetLoader) -> input -> start calls -> fixed physics steps
+//   -> every-frame calls -> due frame tasks -> after-frame calls -> systems' after-frame work
+//   -> drawing -> destruction of what was destroyed this frame -> preference store commit
+//   -> a pending scene switch.
 #include <cstdint>
 #include <functional>
 #include <memory>

@@ -2,9 +2,6 @@
 // notice beeps, and its close button takes it away.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 #include "engine/assets/AssetLoader.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/headless/HeadlessBackend.h"
@@ -37,13 +34,9 @@ TEST(MainSceneNoticeTest, HelpControlOpensARussianNoticeThatItsCloseButtonTakesA
     EXPECT_NE(window.descText->Text().find("Радиация"), std::string::npos);
     EXPECT_EQ(notice->GetComponent<Canvas>()->sortingOrder, 50);
 
-    SceneObject& sound = *engine.GetScene().Find("Sound");
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!sound.FindChild("Sound: art_beep1") && std::chrono::steady_clock::now() < deadline) {
-        backend.Step();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    EXPECT_NE(sound.FindChild("Sound: art_beep1"), nullptr);
+    // The beep asked for as the notice opened plays from the next frame on.
+    backend.Step();
+    EXPECT_NE(engine.GetScene().Find("Sound")->FindChild("Sound: art_beep1"), nullptr);
 
     // The window is as tall as its text, so its close button sits wherever that leaves it.
     const Vec3 close = notice->FindChild("Panel")->FindChild("CloseButton")->WorldPosition();

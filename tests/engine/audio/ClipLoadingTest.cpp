@@ -26,8 +26,8 @@ protected:
         engine.SetAssets(std::make_unique<AssetLoader>(folder.Path()));
     }
 
-    // Headless frames take no time, so give the worker a moment between them; the bound only keeps a
-    // broken loader from hanging the run.
+    // Loading in the background: headless frames take no time, so give the workers a moment between
+    // them; the bound only keeps a broken loader from hanging the run.
     void StepUntilDone(const std::vector<ClipRequest>& requests) {
         auto pending = [&] {
             for (const auto& r : requests)
@@ -47,6 +47,7 @@ protected:
 };
 
 TEST_F(ClipLoadingTest, LoadsInTheBackgroundAndReportsEachDamagedFileOnceLeavingMissingOnesToTheRequester) {
+    engine.Assets().SetClipLoading(AssetLoader::ClipLoading::Background);
     Log::Capture log;
     const char* paths[] = {"GameSounds/Sounds/beep", "GameSounds/Music/theme", "GameSounds/Sounds/none",
                            "GameSounds/Sounds/broken"};
@@ -84,6 +85,24 @@ TEST_F(ClipLoadingTest, LoadsInTheBackgroundAndReportsEachDamagedFileOnceLeaving
     EXPECT_EQ(log.Lines().size(), 5u);
 }
 
+TEST_F(ClipLoadingTest, InStepWithTheFramesAClipAskedForInOneFrameIsReadyWhenTheNextBegins) {
+    Log::Capture log;
+    const ClipRequest theme = engine.Assets().LoadClipAsync("GameSounds/Music/theme");
+    const ClipRequest none = engine.Assets().LoadClipAsync("GameSounds/Sounds/none");
+    // However long the frame takes, the clip waits for the next one.
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_FALSE(theme.IsDone());
+    EXPECT_FALSE(none.IsDone());
+
+    backend.Step();
+    ASSERT_TRUE(theme.IsDone());
+    ASSERT_TRUE(theme.Clip());
+    EXPECT_DOUBLE_EQ(theme.Clip()->Length(), 1.5);
+    EXPECT_TRUE(none.IsDone());
+    EXPECT_FALSE(none.Clip());
+    EXPECT_TRUE(log.Lines().empty()) << "the requester reports the missing file";
+}
+
 TEST_F(ClipLoadingTest, PathsOutsideTheAssetFolderAreRefusedAtOnce) {
     Log::Capture log;
     for (const char* p : {"../outside", "GameSounds/../../outside", "/tmp/outside"}) {
@@ -100,6 +119,7 @@ TEST_F(ClipLoadingTest, ALoaderThatGoesAwayLeavesItsRequestsSafeToRead) {
     std::vector<ClipRequest> requests;
     {
         AssetLoader loader(folder.Path());
+        loader.SetClipLoading(AssetLoader::ClipLoading::Background);
         for (int i = 0; i < 50; ++i)
             requests.push_back(loader.LoadClipAsync("GameSounds/Music/theme"));
     }

@@ -1,0 +1,42 @@
+// The shipped main scene played headless by an automation script, as `--headless --script` plays it:
+// music chosen one frame before the script quits has started by then, however fast the machine.
+#include <gtest/gtest.h>
+
+#include "engine/assets/AssetLoader.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/ScriptPlayer.h"
+#include "engine/platform/headless/HeadlessBackend.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/ui/UiSystem.h"
+#include "sound/SoundManager.h"
+
+using namespace engine;
+
+TEST(ScriptedMusicTest, MusicAskedForAFrameBeforeQuitHasStarted) {
+    Engine engine;
+    engine.SetAssets(std::make_unique<AssetLoader>(PUSTOSH_ASSETS));
+    UiSystem ui(engine);
+    AudioSystem audio(engine);
+    HeadlessBackend backend(engine);
+    std::vector<std::string> problems;
+    auto scene = SceneLoader(PUSTOSH_ASSETS).Load(engine, "Main", problems);
+    ASSERT_NE(scene, nullptr) << (problems.empty() ? "" : problems.front());
+    engine.RunScene(std::move(scene));
+
+    std::string error;
+    auto script = AutomationScript::Parse(
+        "tap Canvas/SettingsButton\ntap Canvas/Settings/PlayShelter\nframes 1\nquit\n", "music.txt", error);
+    ASSERT_TRUE(script) << error;
+    ScriptPlayer player(std::move(*script), {});
+    while (engine.Running()) {
+        player.BeforeFrame(engine);
+        if (player.Done()) break;
+        backend.Step();
+    }
+    ASSERT_FALSE(player.Failed()) << player.Error();
+    ASSERT_TRUE(SoundManager::current);
+    ASSERT_TRUE(SoundManager::current->clip);
+    EXPECT_EQ(SoundManager::current->clip->Name(), "GameSounds/Music/Убежище");
+    EXPECT_TRUE(SoundManager::current->IsPlaying());
+}
