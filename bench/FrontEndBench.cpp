@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -73,17 +74,21 @@ void BuildBusyScreen(Engine& engine) {
     engine.Step(1.0 / 60);
 }
 
+// An offscreen screen of the game's size; null, with the benchmark skipped, when there is none.
+std::unique_ptr<SdlScreen> OpenScreen(benchmark::State& state) {
+    std::string why;
+    auto screen = SdlScreen::OpenOffscreen(1280, 720, why);
+    if (!screen) state.SkipWithError(why.c_str());
+    return screen;
+}
+
 void BM_SteadyFrameDraw(benchmark::State& state) {
     Engine engine;
     engine.NewScene("Bench");
     BuildBusyScreen(engine);
     SdlLibrary library(0);
-    std::string why;
-    const auto screen = SdlScreen::OpenOffscreen(1280, 720, why);
-    if (!screen) {
-        state.SkipWithError(why.c_str());
-        return;
-    }
+    const auto screen = OpenScreen(state);
+    if (!screen) return;
     Painter painter(screen->Renderer(), std::string(PUSTOSH_ASSETS) + "/Fonts/DejaVuSans.ttf");
     const std::vector<DrawItem> items = DisplayList::Build(engine);
     const Letterbox box = screen->Layout();
@@ -123,12 +128,8 @@ BENCHMARK(BM_UnchangedFrame)->Unit(benchmark::kMicrosecond);
 // over-long text costs, in time and in the texture's size.
 void BM_LongLabel(benchmark::State& state) {
     SdlLibrary library(0);
-    std::string why;
-    const auto screen = SdlScreen::OpenOffscreen(1280, 720, why);
-    if (!screen) {
-        state.SkipWithError(why.c_str());
-        return;
-    }
+    const auto screen = OpenScreen(state);
+    if (!screen) return;
     TextCache cache(std::string(PUSTOSH_ASSETS) + "/Fonts/DejaVuSans.ttf");
     const bool wrap = state.range(0) != 0;
     std::string text;
