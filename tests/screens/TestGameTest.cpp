@@ -18,8 +18,6 @@ protected:
             n += line.find("sound \"" + sound + "\"") != std::string::npos;
         return n;
     }
-
-    TestGame& debug = engine.GetScene().CreateObject("Debug").AddComponent<TestGame>();
 };
 
 }  // namespace
@@ -30,6 +28,7 @@ TEST_F(TestGameTest, ShootWeapon1FiresOneCartridgeOrReloadsAnEmptyMagazine) {
     rifle.ammo_max = 8;
     rifle.ammo_num = 3;
     Fill<Ammo>(0, "9х18", 20, 60, 0.01f);
+    TestGame& debug = engine.GetScene().CreateObject("Debug").AddComponent<TestGame>();
 
     log.Clear();
     debug.ShootWeapon1();
