@@ -331,7 +331,7 @@ BENCHMARK(BM_LaunchToMainWithSavedGame)->UseManualTime()->Iterations(10)->Unit(b
 void BM_PeakMemoryInPlay(benchmark::State& state) {
     const std::string play =
         "frames 10\n"
-        "tap Canvas/Inventory/Slot1\nframes 20\n"
+        "tap Canvas/Inventory/Slot1\nframes 20\ntap AmmoWindow/Panel/CloseButton\n"
         "tap Canvas/Tabs/TraderTab\nframes 20\ntap Canvas/Inventory/Slot2\nframes 20\ntap "
         "TradeWindow/Panel/CloseButton\n"
         "tap Canvas/Tabs/MapTab\ntap Canvas/Pages/MapPage/ZoomIn\ntap Canvas/Pages/MapPage/ZoomIn\nframes "
