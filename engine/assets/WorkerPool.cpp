@@ -1,8 +1,12 @@
 #include "engine/assets/WorkerPool.h"
 
+#include "engine/platform/BackgroundThreads.h"
+#include "engine/services/MainThreadQueue.h"
+
 namespace engine {
 
 WorkerPool::WorkerPool(int threads) {
+    if (!BackgroundThreads::kAvailable) return;
     for (int i = 0; i < threads; ++i)
         threads_.emplace_back([this] { Run(); });
 }
@@ -19,6 +23,10 @@ WorkerPool::~WorkerPool() {
 }
 
 void WorkerPool::Post(std::function<void()> job) {
+    if (threads_.empty()) {
+        MainThreadQueue::Shared().Post(std::move(job));
+        return;
+    }
     {
         std::lock_guard lock(mutex_);
         jobs_.push_back(std::move(job));

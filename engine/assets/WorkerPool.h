@@ -1,7 +1,7 @@
 #pragma once
 // A few background threads that run queued jobs (clip loading). The pool owns its threads: its
 // destructor drops the jobs not yet started, waits for the running ones and joins, so no thread
-// outlives its owner.
+// outlives its owner. Where there are no threads (the web), jobs run on the main thread between frames.
 #include <condition_variable>
 #include <deque>
 #include <functional>

@@ -9,9 +9,9 @@
 //     StartTask(Blink());
 //
 // A task ends with its component; a task that is never started is freed unrun.
-#include <coroutine>
 #include <cstdint>
 #include <utility>
+#include "engine/platform/Coroutine.h"
 
 namespace engine {
 
@@ -25,12 +25,12 @@ public:
         std::int64_t wakeFrame = 0;
 
         FrameTask get_return_object() { return FrameTask(Handle::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        coro::SuspendAlways initial_suspend() noexcept { return {}; }
+        coro::SuspendAlways final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() noexcept;
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coro::Handle<promise_type>;
 
     FrameTask() = default;
     FrameTask(FrameTask&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}

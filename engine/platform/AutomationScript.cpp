@@ -2,7 +2,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <concepts>
 #include <fstream>
+#include <locale>
 #include <sstream>
 
 namespace engine {
@@ -42,6 +44,16 @@ bool Number(const std::string& text, T& out) {
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc() && ptr == end;
 }
+
+#ifdef __EMSCRIPTEN__
+// The web toolchain's standard library reads only whole numbers with from_chars.
+template <std::floating_point T>
+bool Number(const std::string& text, T& out) {
+    std::istringstream in(text);
+    in.imbue(std::locale::classic());
+    return !text.empty() && text[0] != '+' && (in >> out) && in.peek() == std::char_traits<char>::eof();
+}
+#endif
 
 struct StepShape {
     std::string_view word;

@@ -248,7 +248,10 @@ void PreferenceStore::WriteOut() {
     frameFailed_ = false;
     if (!connection_.db || sqlite3_get_autocommit(connection_.db.get())) return;
     // A commit that fails on a lock keeps the transaction open, and the next frame's commit takes it along.
-    if (Run(connection_.commit.get(), {}) != SQLITE_DONE) Report("committing");
+    if (Run(connection_.commit.get(), {}) == SQLITE_DONE)
+        ++commits_;
+    else
+        Report("committing");
 }
 
 void PreferenceStore::EndFrame() {

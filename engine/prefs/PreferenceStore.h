@@ -5,6 +5,7 @@
 // deleted; a file that cannot be used for any other reason (permissions, locks, too many open files) is
 // left as it is, and the store keeps its values in memory for this run.
 // Main thread only.
+#include <cstdint>
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
@@ -40,6 +41,8 @@ public:
     void EndFrame();
 
     const std::filesystem::path& File() const { return file_; }
+    // How many commits have landed; the web build copies the file to the browser's storage after each.
+    std::uint64_t Commits() const { return commits_; }
 
 private:
     struct CloseDatabase {
@@ -77,6 +80,7 @@ private:
 
     std::filesystem::path file_;
     Connection connection_;
+    std::uint64_t commits_ = 0;
     bool frameFailed_ = false;  // a write of this frame failed: the frame's writes were rolled back
 };
 

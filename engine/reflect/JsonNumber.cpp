@@ -1,17 +1,15 @@
 #include "engine/reflect/JsonNumber.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
+
+#include "engine/platform/ShortestReal.h"
 
 namespace engine {
 
 nlohmann::ordered_json JsonNumber::FromFloat(float value) {
     if (!std::isfinite(value)) return nullptr;  // JSON has no infinities; null reads back as an error
-    char buffer[32];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer - 1, value);
-    *end = '\0';
-    return std::strtod(buffer, nullptr);
+    return std::strtod(ShortestReal::Write(value).c_str(), nullptr);
 }
 
 }  // namespace engine

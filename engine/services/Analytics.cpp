@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <system_error>
 
+#include "engine/platform/BackgroundThreads.h"
 #include "engine/services/ControlCharacters.h"
 #include "engine/services/Log.h"
 #include "engine/services/MainThreadQueue.h"
@@ -60,7 +61,11 @@ DependencyCheck Analytics::CheckDependenciesAsync() {
     if (worker_.joinable()) worker_.join();
     DependencyCheck check;
     check_ = check;
-    worker_ = std::thread([check, file = file_] { check.Complete(CheckWritable(file)); });
+    auto work = [check, file = file_] { check.Complete(CheckWritable(file)); };
+    if (BackgroundThreads::kAvailable)
+        worker_ = std::thread(std::move(work));
+    else
+        queue_.Post(std::move(work));
     return check;
 }
 

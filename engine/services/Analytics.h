@@ -36,8 +36,8 @@ public:
 
     void SetFile(std::filesystem::path file);
 
-    // Checks on a worker thread that the events file can be written. While a check runs, asking again
-    // returns that same check.
+    // Checks on a worker thread (on the web: between frames) that the events file can be written. While a
+    // check runs, asking again returns that same check.
     DependencyCheck CheckDependenciesAsync();
     void ContinueOnMainThread(const DependencyCheck& task,
                               std::function<void(DependencyStatus)> continuation);

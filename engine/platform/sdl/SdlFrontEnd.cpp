@@ -9,6 +9,9 @@
 #include "engine/services/Log.h"
 #include "engine/services/WebAddress.h"
 #include "engine/ui/TextMetrics.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/platform/web/BrowserPage.h"
+#endif
 
 namespace engine {
 
@@ -16,8 +19,10 @@ namespace {
 
 constexpr const char* kTitle = "Пустошь";
 constexpr const char* kFont = "Fonts/DejaVuSans.ttf";
+#ifndef __EMSCRIPTEN__
 // The game's pace; a faster display does not make it spend more.
 constexpr double kFrameTime = 1.0 / 60;
+#endif
 
 double Seconds() {
     return static_cast<double>(SDL_GetPerformanceCounter()) /
@@ -78,6 +83,9 @@ SdlFrontEnd::SdlFrontEnd(Engine& engine, const std::filesystem::path& assets, Mo
             return static_cast<float>(texts.LineSkip(static_cast<int>(std::lround(size))));
         });
     if (mode == Mode::Window) {
+#ifdef __EMSCRIPTEN__
+        page_ = std::make_unique<BrowserPage>(engine_);
+#endif
         if (mixer) audio_ = std::make_unique<SdlAudioOutput>(*mixer);
         WebAddress::SetOpener([](const std::string& url) {
             if (SDL_OpenURL(url.c_str()) != 0) Log::Write("cannot open " + url + ": " + SDL_GetError());
@@ -90,35 +98,57 @@ SdlFrontEnd::~SdlFrontEnd() {
     if (painter_ && painter_->Texts().Ok()) TextMetrics::Install({}, {});
     // The device stops pulling from the mixer first; the painter's textures go before their renderer.
     audio_.reset();
+#ifdef __EMSCRIPTEN__
+    page_.reset();
+#endif
     painter_.reset();
     screen_.reset();
 }
 
 void SdlFrontEnd::Run(const std::function<void()>& beforeFrame, int frames) {
     double last = Seconds();
-    for (int n = 0; engine_.Running() && (frames < 0 || n < frames); ++n) {
+#ifdef __EMSCRIPTEN__
+    // The browser calls every frame and keeps the pace; out of sight it calls none.
+    BrowserPage::RunFrames([this, beforeFrame, frames, last, n = 0]() mutable {
+        if (frames >= 0 && n++ >= frames) return false;
+        if (page_->TakeResumed()) last = Seconds();
         const double start = Seconds();
-        SDL_Event event;
-        while (SDL_PollEvent(&event))
-            Handle(event);
-        // Out of sight on a phone: nothing runs until the app comes back.
-        while (background_ && engine_.Running() && SDL_WaitEvent(&event)) {
-            Handle(event);
-            last = Seconds();
-        }
-        if (!engine_.Running()) break;
-        // A turned phone or a resized window: the layout follows before the frame.
-        engine_.SetScreenSize(screen_->Layout().ScreenSize());
-        if (beforeFrame) beforeFrame();
-        if (!engine_.Running()) break;
-        const double now = Seconds();
-        engine_.Step(now - last);
-        last = now;
-        if (!engine_.Running()) break;
-        if (!hidden_) DrawIfChanged();
+        const std::int64_t drawn = framesDrawn_;
+        const bool going = Frame(beforeFrame, last);
+        page_->AfterFrame(framesDrawn_ != drawn, (Seconds() - start) * 1000);
+        return going;
+    });
+#else
+    for (int n = 0; frames < 0 || n < frames; ++n) {
+        const double start = Seconds();
+        if (!Frame(beforeFrame, last)) break;
         const double wait = start + kFrameTime - Seconds();
         if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
     }
+#endif
+}
+
+bool SdlFrontEnd::Frame(const std::function<void()>& beforeFrame, double& last) {
+    if (!engine_.Running()) return false;
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+        Handle(event);
+    // Out of sight on a phone: nothing runs until the app comes back.
+    while (background_ && engine_.Running() && SDL_WaitEvent(&event)) {
+        Handle(event);
+        last = Seconds();
+    }
+    if (!engine_.Running()) return false;
+    // A turned phone or a resized window: the layout follows before the frame.
+    engine_.SetScreenSize(screen_->Layout().ScreenSize());
+    if (beforeFrame) beforeFrame();
+    if (!engine_.Running()) return false;
+    const double now = Seconds();
+    engine_.Step(now - last);
+    last = now;
+    if (!engine_.Running()) return false;
+    if (!hidden_) DrawIfChanged();
+    return true;
 }
 
 bool SdlFrontEnd::DrawIfChanged() {
@@ -159,8 +189,14 @@ void SdlFrontEnd::Inject(PointerEvent::Kind kind, Vec2 pixels) {
 void SdlFrontEnd::Handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT:
-        case SDL_APP_TERMINATING:
             engine_.Quit();
+            break;
+        case SDL_APP_TERMINATING:
+            // A page being closed has run its quit calls already (BrowserPage); one kept in the
+            // browser's history may come back and play on.
+#ifndef __EMSCRIPTEN__
+            engine_.Quit();
+#endif
             break;
         case SDL_APP_WILLENTERBACKGROUND:
             engine_.RunQuitCalls();

@@ -5,7 +5,8 @@
 // A frame whose display list equals the one last drawn is not drawn again, and between frames the loop
 // sleeps until the next one is due, so a static screen costs almost nothing; the game's scripts still
 // run every frame. Closing the window quits the game (with its quit calls); going to the background on a
-// phone runs the quit calls, so the game is saved, and waits until it comes back.
+// phone runs the quit calls, so the game is saved, and waits until it comes back. In a web page the
+// browser drives the frames instead (BrowserPage).
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -21,6 +22,7 @@
 namespace engine {
 
 class AudioMixer;
+class BrowserPage;
 class Engine;
 class Painter;
 class SdlAudioOutput;
@@ -54,6 +56,8 @@ public:
     const Painter& GetPainter() const { return *painter_; }
 
 private:
+    // One frame: events, the game's step and drawing; false once the game has stopped.
+    bool Frame(const std::function<void()>& beforeFrame, double& last);
     void Handle(const SDL_Event& event);
     void Draw(std::vector<DrawItem> items);
     void Inject(PointerEvent::Kind kind, Vec2 pixels);
@@ -64,6 +68,9 @@ private:
     std::unique_ptr<SdlScreen> screen_;
     std::unique_ptr<Painter> painter_;
     std::unique_ptr<SdlAudioOutput> audio_;
+#ifdef __EMSCRIPTEN__
+    std::unique_ptr<BrowserPage> page_;
+#endif
     std::string problem_;
 
     std::vector<DrawItem> drawn_;

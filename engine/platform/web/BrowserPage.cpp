@@ -1,0 +1,100 @@
+#include "engine/platform/web/BrowserPage.h"
+
+#include <emscripten.h>
+
+#include <string>
+#include <utility>
+
+#include "engine/core/Engine.h"
+#include "engine/prefs/PreferenceStore.h"
+
+// library_pustosh.js
+extern "C" {
+void pustosh_web_save();
+void pustosh_web_frame_done(int drew, double milliseconds);
+}
+
+namespace engine {
+
+namespace {
+BrowserPage* current = nullptr;
+
+void CallFrame(void* frame) {
+    if (!(*static_cast<std::function<bool()>*>(frame))()) emscripten_cancel_main_loop();
+}
+}  // namespace
+
+BrowserPage::BrowserPage(Engine& engine) : engine_(engine) {
+    current = this;
+    // Watchers run as the event is raised, inside the browser's own handler: the page may be gone
+    // before the next frame would see the event.
+    SDL_AddEventWatch(&BrowserPage::Watch, this);
+}
+
+BrowserPage::~BrowserPage() {
+    SDL_DelEventWatch(&BrowserPage::Watch, this);
+    current = nullptr;
+}
+
+void BrowserPage::RunFrames(std::function<bool()> frame) {
+    // Kept for the rest of the page's life.
+    auto* kept = new std::function<bool()>(std::move(frame));
+    // 0: at the browser's animation-frame pace; 1: do not come back here.
+    emscripten_set_main_loop_arg(&CallFrame, kept, 0, 1);
+    __builtin_unreachable();
+}
+
+void BrowserPage::AfterFrame(bool drew, double milliseconds) {
+    pustosh_web_frame_done(drew ? 1 : 0, milliseconds);
+    SaveIfCommitted();
+}
+
+PreferenceStore& BrowserPage::Prefs() {
+    return engine_.Prefs();
+}
+
+bool BrowserPage::TakeResumed() {
+    return std::exchange(resumed_, false);
+}
+
+void BrowserPage::SaveIfCommitted() {
+    const std::uint64_t commits = Prefs().Commits();
+    if (commits == savedCommits_) return;
+    savedCommits_ = commits;
+    pustosh_web_save();
+}
+
+int BrowserPage::Watch(void* self, SDL_Event* event) {
+    auto& page = *static_cast<BrowserPage*>(self);
+    const bool hidden = event->type == SDL_WINDOWEVENT && event->window.event == SDL_WINDOWEVENT_HIDDEN;
+    if (hidden || event->type == SDL_APP_TERMINATING) {
+        // Not Quit: a page kept in the browser's history comes back, and the game goes on there.
+        if (page.engine_.Running()) page.engine_.RunQuitCalls();
+        page.SaveIfCommitted();
+        page.resumed_ = true;
+    }
+    return 1;
+}
+
+}  // namespace engine
+
+// The store as the page's script sees it, for the browser test and for a look at a save from the
+// browser's console: Module.ccall('pustosh_web_pref_get', 'string', ['string'], ['Hero']). A write lands
+// with the next frame's commit, as the game's own writes do.
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE int pustosh_web_pref_has(const char* key) {
+    return engine::current && engine::current->Prefs().HasKey(key) ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* pustosh_web_pref_get(const char* key) {
+    static std::string value;
+    value = engine::current ? engine::current->Prefs().GetString(key) : std::string();
+    return value.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE void pustosh_web_pref_set(const char* key, const char* value) {
+    if (engine::current) engine::current->Prefs().SetString(key, value);
+}
+
+}  // extern "C"

@@ -1,0 +1,44 @@
+#pragma once
+// The game in a web page (web build only). The browser calls the frame loop once per animation frame,
+// so the game never blocks the page. A tab that is hidden or closed runs the game's quit calls at once,
+// as going to the background does on a phone, and every frame whose writes were committed is copied
+// to the browser's storage; library_pustosh.js keeps the data folder there and loads it before the
+// first scene.
+#include <SDL.h>
+
+#include <cstdint>
+#include <functional>
+
+namespace engine {
+
+class Engine;
+class PreferenceStore;
+
+class BrowserPage {
+public:
+    explicit BrowserPage(Engine& engine);
+    ~BrowserPage();
+    BrowserPage(const BrowserPage&) = delete;
+    BrowserPage& operator=(const BrowserPage&) = delete;
+
+    // Hands `frame` to the browser, which calls it once per animation frame until it returns false.
+    // Never returns: from here on the page runs the game, and what lives on the caller's stack stays.
+    [[noreturn]] static void RunFrames(std::function<bool()> frame);
+
+    // After each frame: tells the page whether it drew and how long it took, and saves when a commit
+    // has landed since the last save.
+    void AfterFrame(bool drew, double milliseconds);
+    PreferenceStore& Prefs();
+    // True once after the page was hidden: the time it spent out of sight is no game time.
+    bool TakeResumed();
+
+private:
+    static int Watch(void* self, SDL_Event* event);
+    void SaveIfCommitted();
+
+    Engine& engine_;
+    std::uint64_t savedCommits_ = 0;
+    bool resumed_ = false;
+};
+
+}  // namespace engine
