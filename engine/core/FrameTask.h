@@ -57,7 +57,9 @@ private:
 
 // co_await WaitSeconds(s): resumes on the first later frame whose time is at least s seconds on.
 struct WaitSeconds {
-    float seconds = 0;
+    // Spelled out: the web toolchain's compiler makes no aggregate from parentheses.
+    constexpr explicit WaitSeconds(float s = 0) noexcept : seconds(s) {}
+    float seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(FrameTask::Handle h) const noexcept;
     void await_resume() const noexcept {}
