@@ -3,6 +3,9 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/platform/ScreenMapping.h"
 #include "engine/platform/sdl/Painter.h"
 #include "engine/platform/sdl/SdlAudioOutput.h"
 #include "engine/platform/sdl/SdlScreen.h"
@@ -84,7 +87,8 @@ SdlFrontEnd::SdlFrontEnd(Engine& engine, const std::filesystem::path& assets, Mo
         });
     if (mode == Mode::Window) {
 #ifdef __EMSCRIPTEN__
-        page_ = std::make_unique<BrowserPage>(engine_);
+        page_ = std::make_unique<BrowserPage>(
+            engine_, [this](const std::string& path) { return WindowPointOf(path); });
 #endif
         if (mixer) audio_ = std::make_unique<SdlAudioOutput>(*mixer);
         WebAddress::SetOpener([](const std::string& url) {
@@ -180,6 +184,14 @@ bool SdlFrontEnd::Screenshot(const std::filesystem::path& file, std::string& why
     const bool saved = screen_->SavePng(file, whyNot);
     if (screen_->Window()) screen_->Present();
     return saved;
+}
+
+std::optional<Vec2> SdlFrontEnd::WindowPointOf(const std::string& path) const {
+    const SceneObject* object = engine_.GetScene().Find(path);
+    if (!object || !object->ActiveInHierarchy()) return std::nullopt;
+    const Vec3 p = object->WorldPosition();
+    const Vec2 screen = ScreenMapping::Of(*object).ToScreen(Vec2{p.x, p.y});
+    return screen_->PixelsToWindow(screen_->Layout().ToPixels(screen));
 }
 
 void SdlFrontEnd::Inject(PointerEvent::Kind kind, Vec2 pixels) {

@@ -50,6 +50,9 @@ public:
     // Draws the game as it is now and writes it as a PNG file.
     bool Screenshot(const std::filesystem::path& file, std::string& whyNot);
 
+    // Where the object at a scene path is drawn, as a window position; nothing when it is not shown.
+    std::optional<Vec2> WindowPointOf(const std::string& path) const;
+
     // Draws the current state unless it equals what was drawn last; true when it drew.
     bool DrawIfChanged();
     std::int64_t FramesDrawn() const { return framesDrawn_; }

@@ -60,6 +60,15 @@ Vec2 SdlScreen::WindowToPixels(float x, float y) const {
             y * static_cast<float>(box.PixelHeight()) / static_cast<float>(std::max(wh, 1))};
 }
 
+Vec2 SdlScreen::PixelsToWindow(Vec2 pixels) const {
+    int ww = 1;
+    int wh = 1;
+    if (window_) SDL_GetWindowSize(window_.get(), &ww, &wh);
+    const Letterbox box = Layout();
+    return {pixels.x * static_cast<float>(ww) / static_cast<float>(std::max(box.PixelWidth(), 1)),
+            pixels.y * static_cast<float>(wh) / static_cast<float>(std::max(box.PixelHeight(), 1))};
+}
+
 Vec2 SdlScreen::FractionToPixels(float x, float y) const {
     const Letterbox box = Layout();
     return {x * static_cast<float>(box.PixelWidth()), y * static_cast<float>(box.PixelHeight())};

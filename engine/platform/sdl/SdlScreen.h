@@ -25,6 +25,8 @@ public:
     // A window position (mouse) or a fraction of the window (touch) in pixels of the output.
     Vec2 WindowToPixels(float x, float y) const;
     Vec2 FractionToPixels(float x, float y) const;
+    // Back from pixels of the output to a window position.
+    Vec2 PixelsToWindow(Vec2 pixels) const;
 
     void Present() { SDL_RenderPresent(renderer_.get()); }
     // Writes the game's screen as last drawn (the letterbox without its bars) as a PNG file, at the pixel

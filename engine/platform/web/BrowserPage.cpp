@@ -10,7 +10,7 @@
 
 // library_pustosh.js
 extern "C" {
-void pustosh_web_save();
+void pustosh_web_save(double commits);
 void pustosh_web_frame_done(int drew, double milliseconds);
 }
 
@@ -24,7 +24,7 @@ void CallFrame(void* frame) {
 }
 }  // namespace
 
-BrowserPage::BrowserPage(Engine& engine) : engine_(engine) {
+BrowserPage::BrowserPage(Engine& engine, Locator locate) : engine_(engine), locate_(std::move(locate)) {
     current = this;
     // Watchers run as the event is raised, inside the browser's own handler: the page may be gone
     // before the next frame would see the event.
@@ -61,7 +61,7 @@ void BrowserPage::SaveIfCommitted() {
     const std::uint64_t commits = Prefs().Commits();
     if (commits == savedCommits_) return;
     savedCommits_ = commits;
-    pustosh_web_save();
+    pustosh_web_save(static_cast<double>(commits));
 }
 
 int BrowserPage::Watch(void* self, SDL_Event* event) {
@@ -78,10 +78,24 @@ int BrowserPage::Watch(void* self, SDL_Event* event) {
 
 }  // namespace engine
 
-// The store as the page's script sees it, for the browser test and for a look at a save from the
-// browser's console: Module.ccall('pustosh_web_pref_get', 'string', ['string'], ['Hero']). A write lands
-// with the next frame's commit, as the game's own writes do.
+// The game as the page's script sees it, for the browser test and for a look from the browser's
+// console: Module.ccall('pustosh_web_pref_get', 'string', ['string'], ['Hero']). A write lands with the
+// next frame's commit, as the game's own writes do.
 extern "C" {
+
+// "x y", where the object at a scene path is drawn in the page's CSS pixels; "" when it is not shown.
+EMSCRIPTEN_KEEPALIVE const char* pustosh_web_locate(const char* path) {
+    static std::string where;
+    where.clear();
+    if (const auto p = engine::current ? engine::current->Locate(path) : std::nullopt)
+        where = std::to_string(p->x) + " " + std::to_string(p->y);
+    return where.c_str();
+}
+
+// The store's commits so far; Module.storage.savedCommits reaches it once they are in the browser's storage.
+EMSCRIPTEN_KEEPALIVE double pustosh_web_commits() {
+    return engine::current ? static_cast<double>(engine::current->Prefs().Commits()) : 0;
+}
 
 EMSCRIPTEN_KEEPALIVE int pustosh_web_pref_has(const char* key) {
     return engine::current && engine::current->Prefs().HasKey(key) ? 1 : 0;

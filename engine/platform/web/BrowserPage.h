@@ -8,6 +8,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/core/Vec2.h"
 
 namespace engine {
 
@@ -16,7 +20,10 @@ class PreferenceStore;
 
 class BrowserPage {
 public:
-    explicit BrowserPage(Engine& engine);
+    // Where an object at a scene path is drawn, in the page's units; nothing when it is not shown.
+    using Locator = std::function<std::optional<Vec2>(const std::string& path)>;
+
+    BrowserPage(Engine& engine, Locator locate);
     ~BrowserPage();
     BrowserPage(const BrowserPage&) = delete;
     BrowserPage& operator=(const BrowserPage&) = delete;
@@ -29,6 +36,7 @@ public:
     // has landed since the last save.
     void AfterFrame(bool drew, double milliseconds);
     PreferenceStore& Prefs();
+    std::optional<Vec2> Locate(const std::string& path) const { return locate_(path); }
     // True once after the page was hidden: the time it spent out of sight is no game time.
     bool TakeResumed();
 
@@ -37,6 +45,7 @@ private:
     void SaveIfCommitted();
 
     Engine& engine_;
+    Locator locate_;
     std::uint64_t savedCommits_ = 0;
     bool resumed_ = false;
 };

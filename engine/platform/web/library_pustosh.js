@@ -9,12 +9,22 @@ mergeInto(LibraryManager.library, {
     refused: null,   // why the browser refused its storage; the game then plays on in memory
     saving: false,
     again: false,    // a commit landed while a save was under way
-    saves: 0,        // saves that reached the browser's storage
+    asked: 0,        // the store's commit count when the game last asked for a save
 
     // Mounts the data folder and fills it from the browser's storage before the game starts.
     load: function() {
       FS.mkdir(PustoshPage.dataDir);
       FS.mount(IDBFS, {}, PustoshPage.dataDir);
+      // Without IndexedDB the file system would stop the game; some browsers even throw on the look.
+      var present = false;
+      try {
+        present = typeof indexedDB == 'object' && indexedDB !== null;
+      } catch (e) {
+      }
+      if (!present) {
+        PustoshPage.refuse('this browser keeps no IndexedDB for the page');
+        return;
+      }
       addRunDependency('pustosh-load');
       FS.syncfs(true, function(error) {
         if (error) PustoshPage.refuse(error);
@@ -22,9 +32,15 @@ mergeInto(LibraryManager.library, {
       });
     },
 
+    // Module.storage: what the page (and the browser test) can see of the saving.
+    status: function() {
+      return Module['storage'] || (Module['storage'] = {refused: null, savedCommits: 0});
+    },
+
     refuse: function(error) {
       if (PustoshPage.refused) return;
       PustoshPage.refused = String(error && error.message || error || 'unknown');
+      PustoshPage.status().refused = PustoshPage.refused;
       if (Module['onStorageRefused']) Module['onStorageRefused'](PustoshPage.refused);
     },
 
@@ -35,6 +51,7 @@ mergeInto(LibraryManager.library, {
         return;
       }
       PustoshPage.saving = true;
+      var commits = PustoshPage.asked;
       FS.syncfs(false, function(error) {
         PustoshPage.saving = false;
         if (error) {
@@ -42,7 +59,7 @@ mergeInto(LibraryManager.library, {
           PustoshPage.refuse(error);
           return;
         }
-        PustoshPage.saves++;
+        PustoshPage.status().savedCommits = commits;
         if (PustoshPage.again) {
           PustoshPage.again = false;
           PustoshPage.save();
@@ -54,13 +71,10 @@ mergeInto(LibraryManager.library, {
   $PustoshPage__postset: 'addOnPreRun(function() { PustoshPage.load(); });',
 
   pustosh_web_save__deps: ['$PustoshPage'],
-  pustosh_web_save: function() {
+  // After a frame whose writes committed; `commits` counts the store's commits so far.
+  pustosh_web_save: function(commits) {
+    PustoshPage.asked = commits;
     PustoshPage.save();
-  },
-
-  pustosh_web_storage_refused__deps: ['$PustoshPage'],
-  pustosh_web_storage_refused: function() {
-    return PustoshPage.refused ? 1 : 0;
   },
 
   // SDL's sound and timers call these emscripten helpers without asking for them.

@@ -1,0 +1,57 @@
+// Figures of the web build: what a phone downloads, how soon the first frame shows, what a steady frame
+// costs. They report and never assert.
+//   node bench/web-bench.mjs WEB-DIR NODE-MODULES
+import { mkdtempSync, readFileSync, readdirSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { gzipSync } from 'node:zlib';
+import { findChromium, launch, serve } from '../tools/web/browser.mjs';
+
+const [webDir, nodeModules] = process.argv.slice(2);
+const runs = 5;
+const mb = (bytes) => (bytes / 1e6).toFixed(2);
+const median = (values) => values.sort((a, b) => a - b)[values.length >> 1];
+
+// Every file of the page, gzipped as the server sends it.
+let raw = 0;
+let sent = 0;
+for (const name of readdirSync(webDir).filter((f) => f.startsWith('index.'))) {
+  const data = readFileSync(join(webDir, name));
+  const gz = gzipSync(data, { level: 6 }).length;
+  raw += data.length;
+  sent += gz;
+  console.log(`${name}: ${mb(data.length)} MB, ${mb(gz)} MB gzipped`);
+}
+console.log(`download: ${mb(sent)} MB gzipped (${mb(raw)} MB as built)`);
+
+const chromium = findChromium();
+if (!chromium) {
+  console.log('no chromium: the browser figures are left out');
+  process.exit(0);
+}
+const server = await serve(webDir);
+const firsts = [];
+const work = [];
+const intervals = [];
+for (let run = 0; run < runs; run++) {
+  // A new profile each time: nothing cached, nothing saved.
+  const profile = mkdtempSync(join(tmpdir(), 'pustosh-bench-'));
+  const context = await launch(nodeModules, chromium, profile, { viewport: { width: 1280, height: 720 } });
+  const page = context.pages()[0] ?? await context.newPage();
+  await page.goto(server.url);
+  await page.waitForFunction(() => window.Module?.frames?.firstDrawnAt != null, null, { timeout: 60000 });
+  firsts.push(await page.evaluate(() => Module.frames.firstDrawnAt));
+  // Steady: after the start-up, five seconds of the main screen.
+  await page.waitForTimeout(2000);
+  const a = await page.evaluate(() => ({ ...Module.frames, at: performance.now() }));
+  await page.waitForTimeout(5000);
+  const b = await page.evaluate(() => ({ ...Module.frames, at: performance.now() }));
+  work.push((b.totalMs - a.totalMs) / (b.count - a.count));
+  intervals.push((b.at - a.at) / (b.count - a.count));
+  await context.close();
+  rmSync(profile, { recursive: true, force: true });
+}
+server.close();
+console.log(`first frame after the page starts loading: ${median(firsts).toFixed(0)} ms (median of ${runs})`);
+console.log(`steady frame, the game's work: ${median(work).toFixed(2)} ms a frame`);
+console.log(`steady frame interval: ${median(intervals).toFixed(1)} ms (${(1000 / median(intervals)).toFixed(0)} frames a second)`);
