@@ -1,15 +1,14 @@
 #include "state/HeroText.h"
 
-#include <charconv>
 #include <cstdint>
+
+#include "engine/platform/RealText.h"
 
 namespace {
 const char* const kRuble = "₽";
 
 std::string ShortReal(float value) {
-    char buffer[32];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 7);
-    return ec == std::errc() ? std::string(buffer, end) : std::string("?");
+    return engine::RealText::General(value, 7);
 }
 }  // namespace
 

@@ -6,7 +6,8 @@
 # Prints the prefix as its last line. Needs the deb-src entry that tools/install-deps.sh adds.
 set -euo pipefail
 
-cache_root="${PUSTOSH_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/pustosh-web}"
+home="${HOME:-$(getent passwd "$(id -u)" | cut -d: -f6)}"
+cache_root="${PUSTOSH_WEB_CACHE:-${XDG_CACHE_HOME:-$home/.cache}/pustosh-web}"
 jobs="${PUSTOSH_JOBS:-$(nproc)}"
 sources=(libsdl2 freetype libsdl2-ttf libsdl2-image sqlite3)
 # Debian's node modules (acorn for emscripten's optimizer) are not on a separately installed node's path.

@@ -104,6 +104,27 @@ try {
     if (await call('pustosh_web_pref_has', 'number', ['Hero'])) hero = JSON.parse(await call('pustosh_web_pref_get', 'string', ['Hero']));
   });
 
+  await check('hiding the tab runs the quit calls at once: their save commits before any further frame', async () => {
+    const seen = await page.evaluate(() => {
+      const commits = () => Module.ccall('pustosh_web_commits', 'number', [], []);
+      const hide = (hidden) => {
+        Object.defineProperty(document, 'hidden', { value: hidden, configurable: true });
+        Object.defineProperty(document, 'visibilityState', { value: hidden ? 'hidden' : 'visible', configurable: true });
+        document.dispatchEvent(new Event('visibilitychange'));
+      };
+      const before = commits();
+      const frame = Module.frames.count;
+      hide(true);
+      const after = commits();
+      const framesBetween = Module.frames.count - frame;
+      hide(false);
+      return { before, after, framesBetween };
+    });
+    assert.equal(seen.framesBetween, 0);
+    assert.ok(seen.after > seen.before, `no commit when hidden: ${JSON.stringify(seen)}`);
+    await frames(3);
+  });
+
   await check('after a reload the saved state is back', async () => {
     await page.reload();
     await firstFrame();
