@@ -71,14 +71,23 @@ try {
     assert.ok(m.scrollH <= m.vh && m.scrollW <= m.vw, `page scrolls: ${JSON.stringify(m)}`);
   });
 
+  const shown = (path) => page.waitForFunction((p) => Module.ccall('pustosh_web_locate', 'string', ['string'], [p]) !== '',
+                                             path, { timeout: 10000 });
+  await check('a finger on the start screen\'s new game opens the main scene', async () => {
+    await shot('0-start');
+    const [x, y] = await locate('Canvas/Menu/NewGame');
+    await page.touchscreen.tap(x, y);
+    await shown('Canvas/HelpButton');
+    await frames(10);
+  });
+
   const notice = 'NoticeWindow/Panel';
   const before = await shot('1-main');
   await check('a finger on the help control opens the notice, and the screenshot shows it', async () => {
     assert.equal(await locate(notice), null, 'no notice before the tap');
     const [x, y] = await locate('Canvas/HelpButton');
     await page.touchscreen.tap(x, y);
-    await page.waitForFunction(() => Module.ccall('pustosh_web_locate', 'string', ['string'],
-      ['NoticeWindow/Panel/CloseButton']) !== '', null, { timeout: 10000 });
+    await shown(`${notice}/CloseButton`);
     await frames(3);
     const share = changedShare(before, await shot('2-notice'));
     assert.ok(share > 0.1, `the notice changed only ${(share * 100).toFixed(1)} % of the screen`);
@@ -125,23 +134,26 @@ try {
     await frames(3);
   });
 
-  await check('after a reload the saved state is back', async () => {
+  await check('after a reload the saved state is back, and the start screen offers to go on with it', async () => {
     await page.reload();
     await firstFrame();
     assert.equal(await call('pustosh_web_pref_get', 'string', ['WebTest']), token);
-    if (hero) {
-      const back = JSON.parse(await call('pustosh_web_pref_get', 'string', ['Hero']));
-      assert.equal(back.player_name, hero.player_name);
-      assert.equal(back.rubles, hero.rubles);
-    }
+    assert.ok(hero, 'the game saved its hero before the reload');
+    const back = JSON.parse(await call('pustosh_web_pref_get', 'string', ['Hero']));
+    assert.equal(back.player_name, hero.player_name);
+    assert.equal(back.rubles, hero.rubles);
+    await frames(3);
     await shot('4-reloaded');
+    const [x, y] = await locate('Canvas/Menu/Continue');
+    await page.touchscreen.tap(x, y);
+    await shown('Canvas/HelpButton');
   });
 
   await check('the console has no errors', async () => {
     assert.deepEqual(problems, []);
   });
 
-  await check('a browser that refuses storage gets a playing game and one notice of it', async () => {
+  await check('a browser that refuses storage gets a running game and one notice of it', async () => {
     const refusing = await context.newPage();
     const warnings = [];
     refusing.on('console', (m) => {
@@ -152,8 +164,7 @@ try {
     await refusing.addInitScript(() => Object.defineProperty(window, 'indexedDB', { value: undefined }));
     await refusing.goto(server.url);
     await refusing.waitForFunction(() => window.Module?.frames?.drawn > 0, null, { timeout: 60000 });
-    await refusing.waitForFunction(() => Module.ccall('pustosh_web_commits', 'number', [], []) > 0, null,
-                                   { timeout: 10000 });
+    await refusing.waitForFunction(() => Module.frames.count > 30, null, { timeout: 10000 });
     const status = await refusing.evaluate(() => ({
       refused: Module.storage.refused, shown: document.getElementById('status').textContent }));
     assert.ok(status.refused, 'the refusal is known');
