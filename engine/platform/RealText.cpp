@@ -21,6 +21,20 @@ std::string RealText::Shortest(float value) {
 #endif
 }
 
+std::string RealText::Scientific(double value) {
+    char buffer[40];
+#ifdef __EMSCRIPTEN__
+    for (int digits = 0; digits <= 17; ++digits) {
+        std::snprintf(buffer, sizeof buffer, "%.*e", digits, value);
+        if (std::strtod(buffer, nullptr) == value) break;
+    }
+    return buffer;
+#else
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+    return ec == std::errc() ? std::string(buffer, end) : std::string();
+#endif
+}
+
 std::string RealText::General(float value, int digits) {
     char buffer[64];
 #ifdef __EMSCRIPTEN__

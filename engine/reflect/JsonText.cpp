@@ -1,7 +1,8 @@
 #include "engine/reflect/JsonText.h"
 
-#include <charconv>
 #include <vector>
+
+#include "engine/platform/RealText.h"
 
 namespace engine {
 
@@ -137,14 +138,8 @@ namespace {
 // -71354730000000.0. Both read back as the same number.
 void WriteReal(double value, std::string& out) {
     const std::string plain = nlohmann::ordered_json(value).dump();
-    char buffer[32];
-    const auto [end, ec] =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
-    const std::size_t length = static_cast<std::size_t>(end - buffer);
-    if (ec == std::errc{} && length < plain.size())
-        out.append(buffer, length);
-    else
-        out += plain;
+    const std::string exponent = RealText::Scientific(value);
+    out += !exponent.empty() && exponent.size() < plain.size() ? exponent : plain;
 }
 
 // Documents we write are our own objects, a few levels deep.
