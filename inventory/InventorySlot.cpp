@@ -136,7 +136,6 @@ void InventorySlot::OpenThisSlot() {
 void InventorySlot::DeleteItem() {
     if (!item) return;
     GetEngine().Destroy(item->Owner());
-    GetEngine().Prefs().DeleteKey(Owner().Name());
     ShowFree();
 }
 
@@ -160,6 +159,11 @@ bool InventorySlot::RestoreEntry() {
             const engine::ClassInfo* kind = KindNamed(plain.types);
             if (!kind) {
                 errors.push_back("no item kind is called \"" + plain.types + "\"");
+                return false;
+            }
+            // No count of units below one is ever saved; selling such a stack would take the hero's money.
+            if (plain.stack < 1) {
+                errors.push_back("a stack of " + std::to_string(plain.stack) + " units");
                 return false;
             }
             engine::SceneObject& object = engine.GetScene().CreateObject(plain.types);

@@ -31,7 +31,8 @@ public:
     void OpenThisSlot();
     // A free slot takes a copy; a stack with room takes the units, without a cap. `item_` is unchanged.
     void PutItem(ItemMain& item_);
-    // The item goes with its scene object, and so does the saved entry.
+    // The item goes with its scene object. The saved entry goes with the next whole save: removed alone,
+    // a kill before that save would lose an item just dragged to a slot not yet written.
     void DeleteItem();
     void Save();
     // Restores the saved entry; a missing, damaged or unknown one leaves the slot as it is.

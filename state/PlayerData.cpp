@@ -146,11 +146,14 @@ void PlayerData::LoadAll() {
     // A worn item without its key stays the copy of its starting template.
     ForEachWorn(data, [&](const char* place, ItemMain* worn) {
         if (!worn) return;
-        SaveAside::Restore(prefs, n + place,
-                           [worn](const std::string& text, std::vector<std::string>& errors) {
-                               return engine::JsonObject::Overwrite(
-                                   worn->Class(), worn->Class().ObjectOf(*worn), text, errors);
-                           });
+        const bool found = SaveAside::Restore(
+            prefs, n + place, [worn](const std::string& text, std::vector<std::string>& errors) {
+                return engine::JsonObject::Overwrite(worn->Class(), worn->Class().ObjectOf(*worn), text,
+                                                     errors);
+            });
+        if (!found)
+            engine::Log::Write("Saved game: \"" + n + place + "\" is missing; " + worn->nameRus +
+                               ", the starting item, is worn instead");
     });
     data.HealthControl(0);
     if (data.inventory) data.inventory->LoadInventorySlots();

@@ -20,6 +20,8 @@ public:
     std::map<std::string, std::string> Store() const;
     // The saved document under `key`; null when there is none.
     nlohmann::json Saved(const std::string& key) const;
+    // The game's data folder: the store, the log and the analytics events.
+    std::filesystem::path DataDir() const { return scratch_ / "data"; }
     // Where a screenshot of that name is kept.
     static std::filesystem::path Shot(const std::string& name);
 

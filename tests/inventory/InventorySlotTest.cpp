@@ -101,7 +101,7 @@ TEST_F(InventorySlotTest, TheEdgeTakesTheItemsRarityAndAFreeSlotItsOwnColours) {
     EXPECT_EQ(frame.color, plain) << "the slot's item is gone";
 }
 
-TEST_F(InventorySlotTest, DragOntoAFreeSlotMovesACopyAndForgetsTheSourcesEntry) {
+TEST_F(InventorySlotTest, DragOntoAFreeSlotMovesACopyAndTheNextSaveForgetsTheSourcesEntry) {
     Consumables& medkit = Fill<Consumables>(0, "Аптечка", 3, 5, 0.4f);
     medkit.heal = 30;
     backend.Step();  // started: its names and window factory are set, as the copy's will be
@@ -115,6 +115,8 @@ TEST_F(InventorySlotTest, DragOntoAFreeSlotMovesACopyAndForgetsTheSourcesEntry) 
     EXPECT_EQ(ItemIn(3), nullptr);
     EXPECT_EQ(ItemIn(0), nullptr);
     EXPECT_FALSE(object) << "the source's item goes with its object";
+    EXPECT_TRUE(engine.Prefs().HasKey("Slot1")) << "until the whole bag is saved, the old save stays whole";
+    Slot(0).Save();
     EXPECT_FALSE(engine.Prefs().HasKey("Slot1"));
     EXPECT_EQ(Icon(0).picture, mask);
     EXPECT_EQ(IconAt(0), Slot(0).Owner().WorldPosition()) << "the picture snaps back";
@@ -234,6 +236,8 @@ TEST_F(InventorySlotTest, ADamagedOrUnknownEntryIsLoggedKeptAsideAndChangesNothi
         R"({"types":"Camera","nameRus":"x"})",
         R"({"types":"Ammo","penetration":"много"})",
         R"([1,2])",
+        R"({"types":"Ammo","stack":-5})",
+        R"({"types":"Ammo","stack":0})",
     };
     for (const std::string& text : cases) {
         SCOPED_TRACE(text);
