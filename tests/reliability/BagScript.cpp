@@ -1,14 +1,25 @@
 #include "tests/reliability/BagScript.h"
 
+#include <nlohmann/json.hpp>
+
 BagScript::BagScript(const std::map<std::string, std::string>& store) {
-    for (int i = 0; i < kSlots; ++i)
-        filled_[i] = store.count("Slot" + std::to_string(i + 1)) > 0;
+    for (int i = 0; i < kSlots; ++i) {
+        const auto slot = store.find("Slot" + std::to_string(i + 1));
+        if (slot == store.end()) continue;
+        const auto doc = nlohmann::json::parse(slot->second, nullptr, false);
+        kinds_[i] = doc.is_object() ? doc.value("types", "?") : "?";
+    }
+    const auto backpack = store.find("HeroBackpack");
+    if (backpack != store.end()) {
+        const auto doc = nlohmann::json::parse(backpack->second, nullptr, false);
+        if (doc.is_object()) capacity_ = doc.value("slotsCount", 0);
+    }
 }
 
 int BagScript::Filled() const {
     int n = 0;
-    for (bool f : filled_)
-        n += f;
+    for (const auto& kind : kinds_)
+        n += !kind.empty();
     return n;
 }
 
@@ -16,9 +27,15 @@ int BagScript::Pick(std::mt19937& rng, bool filled) const {
     std::uniform_int_distribution<int> any(0, kSlots - 1);
     for (int tries = 0; tries < 200; ++tries) {
         const int i = any(rng);
-        if (filled_[i] == filled) return i;
+        if (kinds_[i].empty() != filled) return i;
     }
     return any(rng);
+}
+
+int BagScript::FirstFree() const {
+    for (int i = 0; i < std::min(capacity_, kSlots); ++i)
+        if (kinds_[i].empty()) return i;
+    return -1;
 }
 
 std::string BagScript::Play(std::mt19937& rng, int actions) {
@@ -30,20 +47,40 @@ std::string BagScript::Play(std::mt19937& rng, int actions) {
         if (r < 6) {
             s += trading ? "tap Trader/Panel/LeaveButton\n" : "tap Canvas/Tabs/TraderTab\n";
             trading = !trading;
-        } else if (r < 14 && trading && Filled() > 3) {
+        } else if (r < 14 && trading && Filled() > 4) {
             // The window stays after the sale; its button pressed again closes it.
             const int slot = Pick(rng, true);
             s += "tap " + Slot(slot) +
                  "\ntap TradeWindow/Panel/SellButton\ntap TradeWindow/Panel/SellButton\n";
-            filled_[slot] = false;
-        } else if (r < 28) {
+            kinds_[slot].clear();
+        } else if (r < 22 && trading && FirstFree() != -1) {
+            const int offer = std::uniform_int_distribution<int>(1, 16)(rng);
+            s += "tap Trader/Panel/Offers/Offer" + std::to_string(offer) +
+                 "\ntap TradeWindow/Panel/BuyButton\ntap TradeWindow/Panel/CloseButton\n";
+            // It may join a stack instead; then the free slot reads as filled until the next run.
+            kinds_[FirstFree()] = "?";
+        } else if (r < 34 && !trading) {
+            // Armour and weapons put on from the bag; what was worn lands in the first free slot.
+            const int slot = Pick(rng, true);
+            const std::string kind = kinds_[slot];
+            if (kind != "Head" && kind != "Body" && kind != "WeaponOne" && kind != "WeaponTwo") continue;
+            kinds_[slot].clear();
+            const int lands = FirstFree();
+            if (lands == -1) {
+                kinds_[slot] = kind;
+                continue;
+            }
+            kinds_[lands] = kind;
+            s += "tap " + Slot(slot) + "\ntap " + kind + "Window/Panel/Use\nframes 3\ntap " + kind +
+                 "Window/Panel/CloseButton\n";
+        } else if (r < 44) {
             s += "wait " + std::to_string(std::uniform_int_distribution<int>(1, 9)(rng) / 10.0) + "\n";
         } else {
             const int from = Pick(rng, percent(rng) < 85);
             int to = Pick(rng, percent(rng) < 50);
             if (to == from) to = (from + 1) % kSlots;
             s += "drag " + Slot(from) + " " + Slot(to) + "\n";
-            if (filled_[from] && !filled_[to]) std::swap(filled_[from], filled_[to]);
+            if (!kinds_[from].empty()) std::swap(kinds_[from], kinds_[to]);
         }
     }
     return s + "quit\n";

@@ -1,6 +1,7 @@
 #pragma once
-// Random play for the main scene that keeps changing the bag: drags between slots, selling to the
-// trader, waits. It follows which slots hold an item, so that every step it writes can be played.
+// Random play for the main scene that keeps changing the bag: drags between slots, putting on armour and
+// weapons, buying from the trader and selling to him, waits. It follows which kind each slot holds, so
+// that nearly every step it writes can be played; a step that cannot ends the run with the player's quit.
 #include <array>
 #include <map>
 #include <random>
@@ -19,6 +20,9 @@ private:
     static std::string Slot(int i) { return "Canvas/Inventory/Slot" + std::to_string(i + 1); }
     int Filled() const;
     int Pick(std::mt19937& rng, bool filled) const;
+    // The first free slot the worn backpack opens, or -1.
+    int FirstFree() const;
 
-    std::array<bool, kSlots> filled_{};
+    std::array<std::string, kSlots> kinds_{};  // empty for a free slot
+    int capacity_ = 0;
 };

@@ -18,7 +18,7 @@ GameProcess::GameProcess(const std::filesystem::path& dataDir, const std::filesy
     for (auto& a : args)
         argv.push_back(a.data());
     argv.push_back(nullptr);
-    // As on CI: no display, no sound card; what the game prints goes nowhere, its log is in the data folder.
+    // As on CI: no display, no sound card. What the game prints goes to a file beside the data folder.
     std::vector<std::string> env = {"SDL_AUDIODRIVER=dummy"};
     for (char** e = environ; *e; ++e) {
         const std::string entry = *e;
@@ -31,8 +31,9 @@ GameProcess::GameProcess(const std::filesystem::path& dataDir, const std::filesy
 
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
+    const std::string output = (dataDir.parent_path() / "game-output.txt").string();
+    posix_spawn_file_actions_addopen(&files, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&files, 1, 2);
     if (posix_spawn(&pid_, argv[0], &files, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
     posix_spawn_file_actions_destroy(&files);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The real game started as its own process, headless on a data folder with a script, so that a test can
-// kill it without warning, as a phone's system does.
+// kill it without warning, as a phone's system does. What it prints lands in game-output.txt beside
+// the data folder.
 #include <sys/types.h>
 
 #include <filesystem>

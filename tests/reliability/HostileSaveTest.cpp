@@ -78,6 +78,10 @@ const HostileSave kCases[] = {
      "refused a path outside the asset folder", false},
 };
 
+void PrintTo(const HostileSave& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class HostileSaveTest : public ::testing::TestWithParam<HostileSave> {};
 
 TEST_P(HostileSaveTest, StartsLogsKeepsTheDamageAsideAndPlaysOn) {

@@ -124,7 +124,8 @@ TEST(KillTest, NoKillLosesCorruptsOrDoublesAnything) {
         ADD_FAILURE() << "run " << run << " (seed " << seed << "): " << what;
     };
     const auto began = Clock::now();
-    for (int run = 1; run <= kills; ++run) {
+    // Runs whose script met a step it could not play end on their own; they are not counted as kills.
+    for (int run = 1; killed < kills && run <= 2 * kills; ++run) {
         const auto saved = ReadSavedStore(store);
         std::ofstream(script, std::ios::trunc) << BagScript(saved).Play(rng, 600);
         const auto logBefore = fs::exists(data / "pustosh.log") ? fs::file_size(data / "pustosh.log") : 0;
@@ -143,11 +144,12 @@ TEST(KillTest, NoKillLosesCorruptsOrDoublesAnything) {
             std::this_thread::sleep_for(
                 std::chrono::microseconds(std::uniform_int_distribution<int>(0, lifeMs * 1000)(rng)));
         }
-        if (game.Kill())
+        if (game.Kill()) {
             ++killed;
-        else
-            ++endedFirst;
-        game.Wait();
+            game.Wait();
+        } else if (++endedFirst, game.Wait() != 0) {
+            std::cout << "run " << run << " ended before its kill: " << ReadFile(scratch / "game-output.txt");
+        }
         insideACommit += KilledInsideACommit(fs::path(store.string() + "-wal"));
 
         const std::string log = ReadFile(data / "pustosh.log").substr(logBefore);
@@ -170,5 +172,5 @@ TEST(KillTest, NoKillLosesCorruptsOrDoublesAnything) {
               << restarts << " restarts, " << endedFirst << " runs ended before their kill, " << violations
               << " violations, " << seconds << " s\n";
     EXPECT_EQ(violations, 0);
-    EXPECT_GE(killed, kills * 9 / 10);
+    EXPECT_GE(killed, kills);
 }
