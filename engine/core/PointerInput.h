@@ -1,5 +1,6 @@
 #pragma once
-// The pointer (mouse or touch) in screen units, after the backend has undone the window's scaling. Backends and tests inject events; the UI dispatches them each frame.
+// The pointer (mouse or touch) in screen units, after the backend has undone the window's scaling. Backends
+// and tests inject events; the UI dispatches them each frame.
 #include <vector>
 
 #include "engine/core/Vec2.h"
