@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(build-essential cmake pkg-config libsqlite3-dev nlohmann-json3-dev googletest libgtest-dev
           libbenchmark-dev libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
-          fonts-dejavu-core clang-format ca-certificates
+          fonts-dejavu-core clang-format ca-certificates clang libclang-rt-14-dev
           emscripten dpkg-dev tcl)
 command -v npm >/dev/null 2>&1 || packages+=(npm)
 missing=()

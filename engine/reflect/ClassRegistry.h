@@ -17,6 +17,8 @@ public:
 
     // Null when no class of that name is registered.
     const ClassInfo* Find(std::string_view name) const;
+    // Every registered class, by name.
+    const std::map<std::string, const ClassInfo*, std::less<>>& All() const { return byName_; }
     void Register(std::string name, const ClassInfo& info);
 
 private:
