@@ -1,5 +1,5 @@
 // The scene file loader. Input: a scene file. It is loaded from an asset folder of its own that also
-// holds the game's window templates, so "include" reaches real template files. Beyond not crashing, a
+// holds the game's scenes, scene pieces and templates, so includes reach real files. Beyond not crashing, a
 // scene it accepts has no key twice in one object: there the last one would win without a word.
 #include <unistd.h>
 #include <cstdint>
@@ -28,9 +28,9 @@ public:
     AssetFolder()
         : root_(std::filesystem::temp_directory_path() / ("pustosh-fuzz-scene-" + std::to_string(getpid()))) {
         std::filesystem::remove_all(root_);
-        std::filesystem::create_directories(root_ / "scenes");
-        std::filesystem::copy(PUSTOSH_SOURCE_ASSETS "/templates", root_ / "templates",
-                              std::filesystem::copy_options::recursive);
+        for (const char* folder : {"scenes", "templates"})
+            std::filesystem::copy(std::filesystem::path(PUSTOSH_SOURCE_ASSETS) / folder, root_ / folder,
+                                  std::filesystem::copy_options::recursive);
     }
     ~AssetFolder() {
         std::error_code ignored;
