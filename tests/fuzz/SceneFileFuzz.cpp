@@ -22,12 +22,19 @@ using namespace engine;
 
 namespace {
 
-// A folder of this process's own, removed when it ends.
+// A folder of this process's own, removed when it ends. One that a crashed run left behind is removed
+// by the next run.
 class AssetFolder {
 public:
-    AssetFolder()
-        : root_(std::filesystem::temp_directory_path() / ("pustosh-fuzz-scene-" + std::to_string(getpid()))) {
+    AssetFolder() : root_(Base() / (kPrefix + std::to_string(getpid()))) {
+        std::error_code ignored;
+        for (const auto& e : std::filesystem::directory_iterator(Base(), ignored)) {
+            const std::string name = e.path().filename().string();
+            if (name.starts_with(kPrefix) && !std::filesystem::exists("/proc/" + name.substr(kPrefix.size())))
+                std::filesystem::remove_all(e.path(), ignored);
+        }
         std::filesystem::remove_all(root_);
+        std::filesystem::create_directories(root_);
         for (const char* folder : {"scenes", "templates"})
             std::filesystem::copy(std::filesystem::path(PUSTOSH_SOURCE_ASSETS) / folder, root_ / folder,
                                   std::filesystem::copy_options::recursive);
@@ -39,6 +46,8 @@ public:
     const std::filesystem::path& Root() const { return root_; }
 
 private:
+    static inline const std::string kPrefix = "pustosh-fuzz-scene-";
+    static std::filesystem::path Base() { return std::filesystem::temp_directory_path(); }
     std::filesystem::path root_;
 };
 
