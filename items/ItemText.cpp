@@ -1,11 +1,9 @@
 #include "items/ItemText.h"
 
-#include <cstdio>
+#include "engine/platform/RealText.h"
 
 std::string ItemText::Real(float value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.7g", static_cast<double>(value));
-    return text;
+    return engine::RealText::General(value, 7);
 }
 
 std::string ItemText::Whole(std::int64_t value) {

@@ -2,14 +2,10 @@
 
 #include <cstdint>
 
-#include "engine/platform/RealText.h"
+#include "items/ItemText.h"
 
 namespace {
 const char* const kRuble = "₽";
-
-std::string ShortReal(float value) {
-    return engine::RealText::General(value, 7);
-}
 }  // namespace
 
 std::string HeroText::GroupedRubles(int rubles, const std::string& language) {
@@ -35,5 +31,5 @@ std::string HeroText::NameBlock(const PlayerData::Data& hero) {
 }
 
 std::string HeroText::Weight(const PlayerData::Data& hero) {
-    return ShortReal(hero.weight) + "/" + ShortReal(hero.maxWeight);
+    return ItemText::Real(hero.weight) + "/" + ItemText::Real(hero.maxWeight);
 }
