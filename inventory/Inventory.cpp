@@ -110,12 +110,20 @@ void Inventory::FinishWaitingAdds() {
         Land(waiting_.front().id);
 }
 
-bool Inventory::RoomForTakenOff(const ItemMain& leaving, int capacity) const {
-    const int end = std::clamp(capacity, 0, static_cast<int>(inventory.size()));
+int Inventory::SpareSlots(int end, const ItemMain* leaving) const {
+    end = std::clamp(end, 0, static_cast<int>(inventory.size()));
     int free = 0;
     for (int i = 0; i < end; ++i)
-        if (inventory[i] && (!inventory[i]->item || inventory[i]->item.Get() == &leaving)) ++free;
-    return free > static_cast<int>(waiting_.size());
+        if (inventory[i] && (!inventory[i]->item || inventory[i]->item.Get() == leaving)) ++free;
+    return free - static_cast<int>(waiting_.size());
+}
+
+bool Inventory::RoomForTakenOff(const ItemMain& leaving, int capacity) const {
+    return SpareSlots(capacity, &leaving) > 0;
+}
+
+bool Inventory::RoomForNew() const {
+    return SpareSlots(Capacity(inventory.size()), nullptr) > 0;
 }
 
 void Inventory::ShowNoRoomNotice() {

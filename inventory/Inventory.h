@@ -46,6 +46,8 @@ public:
 
     // Free slots within `capacity` once `leaving` has gone, enough for every item on its way in plus one.
     bool RoomForTakenOff(const ItemMain& leaving, int capacity) const;
+    // A free slot left for a new item once every item on its way in has landed.
+    bool RoomForNew() const;
     // Items handed to add-item tasks that have not landed yet: a save must not run while there are any.
     bool AddsWaiting() const { return !waiting_.empty(); }
     // Lands every waiting item now (the application quits).
@@ -69,6 +71,8 @@ private:
     template <class Weapon>
     bool DrawAmmo(const engine::Ref<Weapon>& weapon, const std::string& n, int a);
     InventorySlot* FirstNamed(const std::string& n) const;
+    // Free slots among the first `end`, counting the one `leaving` holds, beyond those waiting items need.
+    int SpareSlots(int end, const ItemMain* leaving) const;
 
     std::vector<Waiting> waiting_;
     int nextWaitingId_ = 0;

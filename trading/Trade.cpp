@@ -52,7 +52,8 @@ void Trade::Buy(ItemMain& item) {
         engine::Log::Write(item.DisplayText() + ": the hero has no inventory, nothing bought");
         return;
     }
-    if (hero.inventory->FindEmptySlot() == -1) {
+    // An item taken off a moment ago is still on its way into the bag: its slot is not for sale.
+    if (!hero.inventory->RoomForNew()) {
         Notice(item, "Не могу купить", "В моем рюкзаке не хватает места для новых предметов.");
         return;
     }

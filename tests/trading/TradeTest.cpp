@@ -159,6 +159,22 @@ TEST_F(TradeTest, SpaceIsCheckedBeforeMoneyEvenWhenAStackHasRoomAndNoticesStayRu
     EXPECT_EQ(Purchases(), 0);
 }
 
+TEST_F(TradeTest, AnItemStillOnItsWayIntoTheBagKeepsItsSlotFromAPurchase) {
+    FillAll(0, kSlots - 1);
+    bag->AddItemAfterUpdate(Make<Head>("Каска"));  // taken off a moment ago
+    Consumables& offer = Offer(100);
+    PlayerData::data.rubles = 500;
+    offer.FillTradeMessage(true);
+    OnlyTradeWindow().buyButton->Click();
+    EXPECT_EQ(NoticeTitle(), "Не могу купить");
+    EXPECT_EQ(PlayerData::data.rubles, 500);
+
+    backend.RunFor(0.05);
+    ASSERT_NE(ItemIn(kSlots - 1), nullptr);
+    EXPECT_EQ(ItemIn(kSlots - 1)->nameRus, "Каска");
+    EXPECT_EQ(Notices(), 1) << "the helmet found its slot";
+}
+
 TEST_F(TradeTest, TheMoneyNoticeNamesTheItem) {
     Consumables& offer = Offer(100);
     PlayerData::data.rubles = 0;
