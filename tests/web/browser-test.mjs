@@ -2,11 +2,12 @@
 //   node tests/web/browser-test.mjs WEB-DIR NODE-MODULES SHOT-DIR
 // Exit 0 when every check passed, 1 on the first that failed, 77 (skipped) without chromium.
 import { strict as assert } from 'node:assert';
-import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { findChromium, launch, serve } from '../../tools/web/browser.mjs';
-import { changedShare } from './png.mjs';
+import { GamePage } from './game-page.mjs';
+import { changedShare, decodePng } from './png.mjs';
 
 const [webDir, nodeModules, shotDir] = process.argv.slice(2);
 const chromium = findChromium();
@@ -37,23 +38,8 @@ try {
   });
   page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
 
+  const game = new GamePage(page, shotDir);
   const firstFrame = () => page.waitForFunction(() => window.Module?.frames?.drawn > 0, null, { timeout: 60000 });
-  const call = (name, type, args) =>
-    page.evaluate(([n, t, a]) => Module.ccall(n, t, a.map(() => 'string'), a), [name, type, args]);
-  const locate = async (path) => {
-    const at = await call('pustosh_web_locate', 'string', [path]);
-    return at ? at.split(' ').map(Number) : null;
-  };
-  // A few frames of the game, whatever the browser's pace.
-  const frames = async (n) => {
-    const start = await page.evaluate(() => Module.frames.count);
-    await page.waitForFunction((s) => Module.frames.count >= s, start + n, { timeout: 10000 });
-  };
-  const shot = async (name) => {
-    const png = await page.screenshot();
-    writeFileSync(join(shotDir, `${name}.png`), png);
-    return png;
-  };
 
   await page.goto(server.url);
   await firstFrame();
@@ -71,46 +57,140 @@ try {
     assert.ok(m.scrollH <= m.vh && m.scrollW <= m.vw, `page scrolls: ${JSON.stringify(m)}`);
   });
 
-  const shown = (path) => page.waitForFunction((p) => Module.ccall('pustosh_web_locate', 'string', ['string'], [p]) !== '',
-                                             path, { timeout: 10000 });
   await check('a finger on the start screen\'s new game opens the main scene', async () => {
-    await shot('0-start');
-    const [x, y] = await locate('Canvas/Menu/NewGame');
-    await page.touchscreen.tap(x, y);
-    await shown('Canvas/HelpButton');
-    await frames(10);
+    await game.shot('0-start');
+    await game.tap('Canvas/Menu/NewGame');
+    await game.shown('Canvas/HelpButton');
+    await game.frames(10);
   });
 
   const notice = 'NoticeWindow/Panel';
-  const before = await shot('1-main');
+  const before = await game.shot('1-main');
   await check('a finger on the help control opens the notice, and the screenshot shows it', async () => {
-    assert.equal(await locate(notice), null, 'no notice before the tap');
-    const [x, y] = await locate('Canvas/HelpButton');
-    await page.touchscreen.tap(x, y);
-    await shown(`${notice}/CloseButton`);
-    await frames(3);
-    const share = changedShare(before, await shot('2-notice'));
+    assert.equal(await game.locate(notice), null, 'no notice before the tap');
+    await game.tap('Canvas/HelpButton');
+    await game.shown(`${notice}/CloseButton`);
+    await game.frames(3);
+    const share = changedShare(before, await game.shot('2-notice'));
     assert.ok(share > 0.1, `the notice changed only ${(share * 100).toFixed(1)} % of the screen`);
   });
 
   await check('the mouse closes the notice and the screen is as it was', async () => {
-    const [x, y] = await locate(`${notice}/CloseButton`);
+    const { x, y } = await game.where(`${notice}/CloseButton`);
     await page.mouse.click(x, y);
-    await frames(5);
-    assert.equal(await locate(notice), null, 'one notice, closed: none is left');
-    const share = changedShare(before, await shot('3-closed'));
+    await game.frames(5);
+    assert.equal(await game.locate(notice), null, 'one notice, closed: none is left');
+    const share = changedShare(before, await game.shot('3-closed'));
     assert.ok(share < 0.01, `${(share * 100).toFixed(1)} % of the screen differs from before the notice`);
+  });
+
+  // A short run of the game by finger. Each step is checked in the store and in its screenshots: the
+  // objects it touched look different afterwards, one it did not touch looks the same.
+  const bag = 'Canvas/Inventory/';
+  const percent = (share) => `${(share * 100).toFixed(1)} %`;
+  // A count that changed moves a few pixels of its label; an untouched object moves none.
+  const looks = async (before, after, changed, same) => {
+    const [a, b] = [decodePng(before), decodePng(after)];
+    const share = async (path) => changedShare(a, b, await game.area(path));
+    const shares = [];
+    for (const path of changed) {
+      const s = await share(path);
+      assert.ok(s > 0.02, `${path} changed only ${percent(s)}`);
+      shares.push(`${path.split('/').pop()} ${percent(s)}`);
+    }
+    for (const path of same) {
+      const s = await share(path);
+      assert.ok(s < 0.005, `${path} changed ${percent(s)}, it was not touched`);
+      shares.push(`untouched ${path.split('/').pop()} ${percent(s)}`);
+    }
+    console.log(`   changed: ${shares.join(', ')}`);
+  };
+  const doc = (text) => (text === null ? null : JSON.parse(text));
+  const closeWindow = async (window) => {
+    await game.tap(`${window}/Panel/CloseButton`);
+    await game.gone(`${window}/Panel`);
+    await game.frames(3);
+  };
+  // The keys of the played items: the worn one, the slots the steps touched.
+  const played = new Set(['HeroHead']);
+  let bought = null;
+
+  await check('a finger opens the bag\'s head armour and puts it on: the worn place and its slot swap', async () => {
+    await game.until('a saved game', async () => (await game.stored('Hero')) !== null);
+    const slots = await game.slots(`${bag}Slot`);
+    const [from, armour] = [...slots].find(([, text]) => doc(text)?.types === 'Head');
+    const untouched = [...slots.keys()].find((key) => key !== from && slots.get(key) !== null);
+    const taken = await game.saved('HeroHead');
+    const before = await game.shot('4-bag');
+    await game.tap(`${bag}${from}`);
+    await game.shown('HeadWindow/Panel/Use');
+    await game.shot('5-head-window');
+    await game.tap('HeadWindow/Panel/Use');
+    await closeWindow('HeadWindow');
+    const worn = doc(armour).nameRus;
+    await game.until(`${worn} worn and ${taken.nameRus} in ${from}`, async () =>
+      (await game.saved('HeroHead'))?.nameRus === worn && (await game.saved(from))?.nameRus === taken.nameRus);
+    await looks(before, await game.shot('6-worn'), ['Canvas/Pages/Equipment/Head', `${bag}${from}`],
+                [`${bag}${untouched}`]);
+    played.add(from);
+  });
+
+  await check('a finger drags an item from one bag slot to a free one', async () => {
+    const slots = await game.slots(`${bag}Slot`);
+    const keys = [...slots.keys()];
+    const from = keys.find((key) => !played.has(key) && slots.get(key) !== null);
+    const to = keys.findLast((key) => slots.get(key) === null);
+    const untouched = keys.find((key) => key !== from && !played.has(key) && slots.get(key) !== null);
+    const before = await game.shot('7-before-drag');
+    await game.drag(`${bag}${from}`, `${bag}${to}`);
+    await game.until(`${from}'s item in ${to}`, async () =>
+      (await game.stored(to)) === slots.get(from) && (await game.stored(from)) === null);
+    await looks(before, await game.shot('8-dragged'), [`${bag}${from}`, `${bag}${to}`],
+                [`${bag}${untouched}`]);
+    played.add(from).add(to);
+  });
+
+  await check('a finger buys the trader\'s first offer: its rubles go to the trader, the item to the bag', async () => {
+    await game.tap('Canvas/Tabs/TraderTab');
+    await game.shown('Trader/Panel/Offers/Offer1');
+    await game.frames(3);
+    const slots = await game.slots(`${bag}Slot`);
+    const purse = await game.saved('Hero');
+    const before = await game.shot('9-trader');
+    await game.tap('Trader/Panel/Offers/Offer1');
+    await game.shown('TradeWindow/Panel/BuyButton');
+    await game.shot('10-buy-window');
+    await game.tap('TradeWindow/Panel/BuyButton');
+    await closeWindow('TradeWindow');
+    // The item reaches its slot a moment after the rubles go: wait for a save that holds both.
+    let changed = [];
+    let hero = null;
+    await game.until('the rubles paid and the item in the bag', async () => {
+      hero = await game.saved('Hero');
+      const now = await game.slots(`${bag}Slot`);
+      changed = [...now.keys()].filter((key) => now.get(key) !== slots.get(key));
+      return hero.rubles < purse.rubles && changed.length > 0;
+    });
+    assert.equal(changed.length, 1, `one slot takes the bought item, not ${changed.join(', ')}`);
+    assert.equal(hero.traderRubles - purse.traderRubles, purse.rubles - hero.rubles,
+                 'what the hero paid, the trader got');
+    const untouched = [...slots.keys()].find((key) => key !== changed[0] && slots.get(key) !== null);
+    // An offer of an article the bag holds joins its stack: then only the stack's count shows it.
+    const into = `${bag}${changed[0]}${slots.get(changed[0]) === null ? '' : '/Stack'}`;
+    bought = await game.shot('11-bought');
+    await looks(before, bought, ['Trader/Panel/MyRubles', into], [`${bag}${untouched}`]);
+    played.add(changed[0]);
   });
 
   const token = `web-test-${process.pid}-${Date.now()}`;
   let hero = null;
   await check('a committed frame reaches the browser\'s storage', async () => {
-    await call('pustosh_web_pref_set', null, ['WebTest', token]);
-    await frames(2);
+    await game.call('pustosh_web_pref_set', null, ['WebTest', token]);
+    await game.frames(2);
     const commits = await page.evaluate(() => Module.ccall('pustosh_web_commits', 'number', [], []));
     await page.waitForFunction((c) => Module.storage.savedCommits >= c, commits, { timeout: 10000 });
     assert.equal(await page.evaluate(() => Module.storage.refused), null, 'storage refused');
-    if (await call('pustosh_web_pref_has', 'number', ['Hero'])) hero = JSON.parse(await call('pustosh_web_pref_get', 'string', ['Hero']));
+    hero = await game.saved('Hero');
   });
 
   await check('hiding the tab runs the quit calls at once: their save commits before any further frame', async () => {
@@ -131,22 +211,30 @@ try {
     });
     assert.equal(seen.framesBetween, 0);
     assert.ok(seen.after > seen.before, `no commit when hidden: ${JSON.stringify(seen)}`);
-    await frames(3);
+    await game.frames(3);
   });
 
-  await check('after a reload the saved state is back, and the start screen offers to go on with it', async () => {
+  await check('after a reload the saved store is back: the worn, moved and bought items and the rubles', async () => {
+    const kept = new Map();
+    for (const key of played) kept.set(key, await game.stored(key));
     await page.reload();
     await firstFrame();
-    assert.equal(await call('pustosh_web_pref_get', 'string', ['WebTest']), token);
+    assert.equal(await game.stored('WebTest'), token);
     assert.ok(hero, 'the game saved its hero before the reload');
-    const back = JSON.parse(await call('pustosh_web_pref_get', 'string', ['Hero']));
+    const back = await game.saved('Hero');
     assert.equal(back.player_name, hero.player_name);
-    assert.equal(back.rubles, hero.rubles);
-    await frames(3);
-    await shot('4-reloaded');
-    const [x, y] = await locate('Canvas/Menu/Continue');
-    await page.touchscreen.tap(x, y);
-    await shown('Canvas/HelpButton');
+    assert.deepEqual([back.rubles, back.traderRubles], [hero.rubles, hero.traderRubles]);
+    for (const [key, text] of kept) assert.equal(await game.stored(key), text, `${key} after the reload`);
+  });
+
+  await check('the start screen goes on with the saved game, and the bag looks as before the reload', async () => {
+    await game.frames(3);
+    await game.shot('12-reloaded');
+    await game.tap('Canvas/Menu/Continue');
+    await game.shown('Canvas/HelpButton');
+    await game.frames(10);
+    const share = changedShare(bought, await game.shot('13-continued'), await game.area('Canvas/Inventory'));
+    assert.ok(share < 0.01, `${percent(share)} of the bag differs from before the reload`);
   });
 
   await check('the console has no errors', async () => {

@@ -42,16 +42,26 @@ export function decodePng(file) {
   return { width, height, channels, pixels };
 }
 
-// The share of pixels whose colour differs clearly between two screenshots of one size.
-export function changedShare(before, after) {
-  const a = decodePng(before);
-  const b = decodePng(after);
+// The share of pixels whose colour differs clearly between two screenshots of one size (PNG files or
+// decoded), over the whole picture or over `area` ({ left, top, width, height } in its pixels).
+export function changedShare(before, after, area = null) {
+  const a = Buffer.isBuffer(before) ? decodePng(before) : before;
+  const b = Buffer.isBuffer(after) ? decodePng(after) : after;
   if (a.width !== b.width || a.height !== b.height) throw new Error('screenshots of different sizes');
+  const { left, top, width, height } = area ?? { left: 0, top: 0, width: a.width, height: a.height };
+  const x0 = Math.max(0, Math.round(left));
+  const y0 = Math.max(0, Math.round(top));
+  const x1 = Math.min(a.width, Math.round(left + width));
+  const y1 = Math.min(a.height, Math.round(top + height));
+  if (x1 <= x0 || y1 <= y0) throw new Error(`no pixels in ${JSON.stringify(area)}`);
   let changed = 0;
-  for (let i = 0; i < a.width * a.height; i++) {
-    let d = 0;
-    for (let k = 0; k < 3; k++) d += Math.abs(a.pixels[i * a.channels + k] - b.pixels[i * b.channels + k]);
-    if (d > 24) changed++;
+  for (let y = y0; y < y1; y++) {
+    for (let x = x0; x < x1; x++) {
+      const i = y * a.width + x;
+      let d = 0;
+      for (let k = 0; k < 3; k++) d += Math.abs(a.pixels[i * a.channels + k] - b.pixels[i * b.channels + k]);
+      if (d > 24) changed++;
+    }
   }
-  return changed / (a.width * a.height);
+  return changed / ((x1 - x0) * (y1 - y0));
 }

@@ -87,8 +87,8 @@ SdlFrontEnd::SdlFrontEnd(Engine& engine, const std::filesystem::path& assets, Mo
         });
     if (mode == Mode::Window) {
 #ifdef __EMSCRIPTEN__
-        page_ = std::make_unique<BrowserPage>(
-            engine_, [this](const std::string& path) { return WindowPointOf(path); });
+        page_ = std::make_unique<BrowserPage>(engine_,
+                                              [this](const std::string& path) { return WindowRectOf(path); });
 #endif
         if (mixer) audio_ = std::make_unique<SdlAudioOutput>(*mixer);
         WebAddress::SetOpener([](const std::string& url) {
@@ -186,12 +186,14 @@ bool SdlFrontEnd::Screenshot(const std::filesystem::path& file, std::string& why
     return saved;
 }
 
-std::optional<Vec2> SdlFrontEnd::WindowPointOf(const std::string& path) const {
+std::optional<Rect> SdlFrontEnd::WindowRectOf(const std::string& path) const {
     const SceneObject* object = engine_.GetScene().Find(path);
     if (!object || !object->ActiveInHierarchy()) return std::nullopt;
-    const Vec3 p = object->WorldPosition();
-    const Vec2 screen = ScreenMapping::Of(*object).ToScreen(Vec2{p.x, p.y});
-    return screen_->PixelsToWindow(screen_->Layout().ToPixels(screen));
+    const Rect screen = ScreenMapping::Of(*object).ToScreen(Rect::OfObject(*object));
+    const auto window = [this](Vec2 p) { return screen_->PixelsToWindow(screen_->Layout().ToPixels(p)); };
+    const Vec2 a = window({screen.left, screen.top});
+    const Vec2 b = window({screen.Right(), screen.Bottom()});
+    return Rect{a.x, a.y, b.x - a.x, b.y - a.y};
 }
 
 void SdlFrontEnd::Inject(PointerEvent::Kind kind, Vec2 pixels) {

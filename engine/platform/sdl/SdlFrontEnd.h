@@ -18,6 +18,7 @@
 #include "engine/core/PointerInput.h"
 #include "engine/platform/DisplayList.h"
 #include "engine/platform/sdl/SdlLibrary.h"
+#include "engine/ui/Rect.h"
 
 namespace engine {
 
@@ -50,8 +51,8 @@ public:
     // Draws the game as it is now and writes it as a PNG file.
     bool Screenshot(const std::filesystem::path& file, std::string& whyNot);
 
-    // Where the object at a scene path is drawn, as a window position; nothing when it is not shown.
-    std::optional<Vec2> WindowPointOf(const std::string& path) const;
+    // Where the object at a scene path is drawn, in window units; nothing when it is not shown.
+    std::optional<Rect> WindowRectOf(const std::string& path) const;
 
     // Draws the current state unless it equals what was drawn last; true when it drew.
     bool DrawIfChanged();

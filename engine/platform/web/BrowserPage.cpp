@@ -83,12 +83,14 @@ int BrowserPage::Watch(void* self, SDL_Event* event) {
 // next frame's commit, as the game's own writes do.
 extern "C" {
 
-// "x y", where the object at a scene path is drawn in the page's CSS pixels; "" when it is not shown.
+// "x y width height": the centre and size of the object at a scene path as drawn, in the page's CSS
+// pixels (a tap goes to the centre); "" when it is not shown.
 EMSCRIPTEN_KEEPALIVE const char* pustosh_web_locate(const char* path) {
     static std::string where;
     where.clear();
-    if (const auto p = engine::current ? engine::current->Locate(path) : std::nullopt)
-        where = std::to_string(p->x) + " " + std::to_string(p->y);
+    if (const auto r = engine::current ? engine::current->Locate(path) : std::nullopt)
+        where = std::to_string(r->left + r->width / 2) + " " + std::to_string(r->top + r->height / 2) + " " +
+                std::to_string(r->width) + " " + std::to_string(r->height);
     return where.c_str();
 }
 

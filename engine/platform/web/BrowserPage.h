@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/Vec2.h"
+#include "engine/ui/Rect.h"
 
 namespace engine {
 
@@ -21,7 +21,7 @@ class PreferenceStore;
 class BrowserPage {
 public:
     // Where an object at a scene path is drawn, in the page's units; nothing when it is not shown.
-    using Locator = std::function<std::optional<Vec2>(const std::string& path)>;
+    using Locator = std::function<std::optional<Rect>(const std::string& path)>;
 
     BrowserPage(Engine& engine, Locator locate);
     ~BrowserPage();
@@ -36,7 +36,7 @@ public:
     // has landed since the last save.
     void AfterFrame(bool drew, double milliseconds);
     PreferenceStore& Prefs();
-    std::optional<Vec2> Locate(const std::string& path) const { return locate_(path); }
+    std::optional<Rect> Locate(const std::string& path) const { return locate_(path); }
     // True once after the page was hidden: the time it spent out of sight is no game time.
     bool TakeResumed();
 
