@@ -1,5 +1,6 @@
 // The game's look holds together: the palette reads on its panels, the frame pictures are built at the
-// size the style gives, and scenes and templates use the palette, the type scale and the frames' borders.
+// size the style gives, scenes and templates use the palette, the type scale and the frames' borders, and
+// every window casts a shadow.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -138,6 +139,35 @@ TEST(StyleTest, ScenesAndTemplatesUseThePaletteTheTypeScaleAndTheFramesBorders) 
     for (const auto& p : problems)
         all << p << '\n';
     EXPECT_TRUE(problems.empty()) << "see assets/style.json and README, Visual style:\n" << all.str();
+}
+
+// Whether the object carries a component of that class with that picture (empty: any or none).
+bool Has(const nlohmann::json& object, const std::string& cls, const std::string& picture = "") {
+    for (const auto& c : object.value("components", nlohmann::json::array()))
+        if (c.value("class", "") == cls && (picture.empty() || c.value("picture", "") == picture))
+            return true;
+    return false;
+}
+
+TEST(StyleTest, EveryWindowFloatsOnItsShadow) {
+    int windows = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(kAssets / "templates")) {
+        if (entry.path().extension() != ".json") continue;
+        for (const auto& t : ReadJson(entry.path()).value("templates", nlohmann::json::array())) {
+            const auto& children = t.value("children", nlohmann::json::array());
+            for (std::size_t i = 0; i < children.size(); ++i) {
+                if (!Has(children[i], "Image", "Image/UI/Frames/window")) continue;
+                ++windows;
+                const std::string where = entry.path().filename().string() + ": " + t.value("name", "");
+                ASSERT_GT(i, 0U) << where << ": no shadow drawn before the window";
+                EXPECT_EQ(children[i - 1].value("name", ""), "Shadow") << where;
+                EXPECT_TRUE(Has(children[i - 1], "Image", "Image/UI/Frames/shadow")) << where;
+                EXPECT_TRUE(Has(children[i], "DropShadow"))
+                    << where << ": the shadow does not follow the window";
+            }
+        }
+    }
+    EXPECT_GE(windows, 10) << "the notice, eight item windows and the trade window";
 }
 
 }  // namespace

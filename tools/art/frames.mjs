@@ -1,6 +1,7 @@
 // Frame pictures for nine-slice drawing: a rounded plate with a bevelled rim, rivets at the corners and
 // wear (rust and chipped paint) on the rim. The middle is one flat colour with a faint grain, since it is
-// stretched; the wear sits in the border, which keeps its size.
+// stretched; the wear sits in the border, which keeps its size. The shadow look is no plate but the soft
+// shadow a window casts: it darkens over the border and stays even in the middle.
 import { clamp, fbm, hash, hex, mix, shade, smooth } from "./Canvas.mjs";
 
 // Distance from the outline into a rounded rectangle of the canvas's size (negative outside).
@@ -20,7 +21,19 @@ const looks = {
     button: { rim: 0.3, rimColour: "metal", face: "button", rust: 0.7, chips: 0.55, rivets: false, sunken: false },
 };
 
+// Fully dark from the border inward, fading out to nothing at the picture's edge, with round corners.
+function paintShadow(canvas, frame, palette) {
+    const { width: w, height: h } = canvas;
+    const b = frame.borderPixels;
+    const colour = hex(palette.shadow);
+    canvas.forEach((x, y) => {
+        const t = smooth(0, b, inside(x, y, w, h, b));
+        canvas.set(x, y, colour, 0.8 * t ** 1.2);
+    });
+}
+
 export function paintFrame(canvas, frame, palette) {
+    if (frame.look === "shadow") return paintShadow(canvas, frame, palette);
     const look = looks[frame.look];
     if (!look) throw new Error(`no frame look "${frame.look}"`);
     const colour = (name) => hex(palette[name]);
