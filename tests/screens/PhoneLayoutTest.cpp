@@ -1,0 +1,217 @@
+// The shipped screens on the shapes phones come in: every control a player can touch lies on the screen,
+// is big enough for a thumb and covers no other control; the controls in the top-right corner hold on to
+// it; and every window kind, opened, keeps its controls on the screen and thumb-sized.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/assets/AssetLoader.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/Letterbox.h"
+#include "engine/platform/headless/HeadlessBackend.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/DrawOrder.h"
+#include "engine/ui/PointerHandler.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/UiSystem.h"
+#include "inventory/InventorySlot.h"
+#include "items/Backpack.h"
+#include "items/Body.h"
+#include "items/Head.h"
+#include "items/ItemMain.h"
+#include "items/WeaponOne.h"
+#include "items/WeaponTwo.h"
+#include "state/PlayerData.h"
+#include "windows/Message.h"
+#include "windows/Messager.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kThumb = 64;
+
+struct Shape {
+    const char* name;
+    int width;  // the window, in pixels
+    int height;
+};
+// 16:9, a 20:9 phone, a phone held sideways in a browser (844x390 points), 21:9 and a 4:3 tablet.
+const Shape kShapes[] = {
+    {"1280x720", 1280, 720},   {"2400x1080", 2400, 1080}, {"844x390", 844, 390},
+    {"2520x1080", 2520, 1080}, {"1600x1200", 1600, 1200},
+};
+
+struct Control {
+    std::string path;
+    Rect rect;  // on the screen
+    const Canvas* canvas;
+};
+
+class PhoneLayoutTest : public ::testing::Test {
+protected:
+    void Open(const char* scene, const Shape& shape) {
+        PlayerData::data = PlayerData::Data{};
+        engine.SetAssets(std::make_unique<AssetLoader>(PUSTOSH_ASSETS));
+        engine.SetScreenSize(Letterbox(shape.width, shape.height).ScreenSize());
+        std::vector<std::string> problems;
+        auto loaded = SceneLoader(PUSTOSH_ASSETS).Load(engine, scene, problems);
+        ASSERT_NE(loaded, nullptr) << (problems.empty() ? "" : problems.front());
+        engine.RunScene(std::move(loaded));
+        Settle();
+    }
+    void TearDown() override { PlayerData::data = PlayerData::Data{}; }
+
+    // Long enough for every window to have grown in.
+    void Settle() { backend.RunFor(0.3); }
+
+    // The shown controls under `root` (everything when null), with their rectangles on the screen.
+    std::vector<Control> Controls(const SceneObject* root = nullptr) const {
+        std::vector<Control> out;
+        for (const auto& [object, canvas] : DrawOrder::Collect(engine)) {
+            if (!canvas || !IsControl(*object) || !Under(*object, root)) continue;
+            const Rect r = Rect::OfObject(*object);
+            const Vec2 a = canvas->CanvasToScreen({r.left, r.top});
+            const Vec2 b = canvas->CanvasToScreen({r.Right(), r.Bottom()});
+            out.push_back({object->Path(), {a.x, a.y, b.x - a.x, b.y - a.y}, canvas});
+        }
+        return out;
+    }
+    static bool IsControl(const SceneObject& o) {
+        for (const auto& c : o.Components())
+            if (c->Running() && dynamic_cast<PointerHandler*>(c.get())) return true;
+        return false;
+    }
+    static bool Under(const SceneObject& o, const SceneObject* root) {
+        for (const SceneObject* p = &o; p; p = p->Parent())
+            if (!root || p == root) return true;
+        return false;
+    }
+
+    void ExpectOnScreenAndThumbSized(const std::vector<Control>& controls) const {
+        const Vec2 screen = engine.ScreenSize();
+        for (const Control& c : controls) {
+            SCOPED_TRACE(c.path);
+            EXPECT_GE(c.rect.left, -0.5f);
+            EXPECT_GE(c.rect.top, -0.5f);
+            EXPECT_LE(c.rect.Right(), screen.x + 0.5f);
+            EXPECT_LE(c.rect.Bottom(), screen.y + 0.5f);
+            EXPECT_GE(c.rect.width, kThumb - 0.01f);
+            EXPECT_GE(c.rect.height, kThumb - 0.01f);
+        }
+    }
+
+    static bool Overlap(const Rect& a, const Rect& b) {
+        const float eps = 0.5f;
+        return a.left + eps < b.Right() && b.left + eps < a.Right() && a.top + eps < b.Bottom() &&
+               b.top + eps < a.Bottom();
+    }
+    static bool Nested(const std::string& outer, const std::string& inner) {
+        return inner.size() > outer.size() && inner.compare(0, outer.size() + 1, outer + "/") == 0;
+    }
+    static void ExpectNoOverlaps(const std::vector<Control>& controls) {
+        for (std::size_t i = 0; i < controls.size(); ++i)
+            for (std::size_t j = i + 1; j < controls.size(); ++j) {
+                const Control& a = controls[i];
+                const Control& b = controls[j];
+                // A panel of its own canvas lies above the screen it covers.
+                if (a.canvas != b.canvas || Nested(a.path, b.path) || Nested(b.path, a.path)) continue;
+                EXPECT_FALSE(Overlap(a.rect, b.rect)) << a.path << " covers " << b.path;
+            }
+    }
+
+    Engine engine;
+    UiSystem ui{engine};
+    HeadlessBackend backend{engine};
+};
+
+}  // namespace
+
+TEST_F(PhoneLayoutTest, StartScreenControlsOnEveryShape) {
+    for (const Shape& shape : kShapes) {
+        SCOPED_TRACE(shape.name);
+        Open("Start", shape);
+        const auto controls = Controls();
+        EXPECT_FALSE(controls.empty());
+        ExpectOnScreenAndThumbSized(controls);
+        ExpectNoOverlaps(controls);
+    }
+}
+
+TEST_F(PhoneLayoutTest, MainScreenControlsOnEveryShapeWithTheCornerControlsInTheirCorner) {
+    for (const Shape& shape : kShapes) {
+        SCOPED_TRACE(shape.name);
+        Open("Main", shape);
+        // The help and the settings controls keep their distance to the top-right corner: as on the
+        // reference screen, whatever the width.
+        const float right = engine.ScreenSize().x;
+        for (const auto& [path, fromRight] :
+             {std::pair{"Canvas/HelpButton", 20.0f}, {"Canvas/SettingsButton", 110.0f}}) {
+            const auto corner = Controls(engine.GetScene().Find(path));
+            ASSERT_EQ(corner.size(), 1U) << path;
+            EXPECT_NEAR(right - corner[0].rect.Right(), fromRight, 0.01) << path;
+            EXPECT_NEAR(corner[0].rect.top, 10, 0.01) << path;
+        }
+        // Each page as the tabs open it, then the settings over it.
+        const std::pair<const char*, const char*> opens[] = {
+            {"Canvas/Tabs/TraderTab", "Trader"},
+            {"Canvas/Tabs/MapTab", "Canvas/Pages/MapPage"},
+            {"Canvas/Tabs/EquipmentTab", "Canvas/Pages/Equipment"},
+            {"Canvas/SettingsButton", "Canvas/Settings"}};
+        for (const auto& [control, page] : opens) {
+            SCOPED_TRACE(control);
+            const Rect at = Controls(engine.GetScene().Find(control)).at(0).rect;
+            backend.Tap({at.left + at.width / 2, at.top + at.height / 2});
+            Settle();
+            EXPECT_TRUE(engine.GetScene().Find(page)->ActiveInHierarchy()) << page;
+            const auto controls = Controls();
+            ExpectOnScreenAndThumbSized(controls);
+            ExpectNoOverlaps(controls);
+        }
+    }
+}
+
+TEST_F(PhoneLayoutTest, EveryWindowKindKeepsItsControlsOnTheScreenAndThumbSized) {
+    for (const Shape& shape : {kShapes[0], kShapes[2], kShapes[4]}) {
+        SCOPED_TRACE(shape.name);
+        Open("Main", shape);
+        // Every item of the starting bag and every worn one (the weapon in hand with its reload button),
+        // then a notice and a trade window.
+        std::vector<ItemMain*> items;
+        for (const auto& slot : engine.GetScene().Find("Canvas/Inventory")->Children())
+            if (const auto* s = slot->GetComponent<InventorySlot>(); s && s->item)
+                items.push_back(s->item.Get());
+        const auto& hero = PlayerData::data;
+        items.insert(items.end(), {hero.head.Get(), hero.body.Get(), hero.backpack.Get(),
+                                   hero.weaponOne.Get(), hero.weaponTwo.Get()});
+        std::set<std::string> kinds;
+        const auto check = [&](const std::function<void()>& open) {
+            open();
+            Settle();
+            for (const auto& root : engine.GetScene().Roots()) {
+                if (root->IsCut() || !root->GetComponent<Message>()) continue;
+                SCOPED_TRACE(root->Name());
+                kinds.insert(root->Name());
+                const auto controls = Controls(root.get());
+                EXPECT_FALSE(controls.empty());
+                ExpectOnScreenAndThumbSized(controls);
+                ExpectNoOverlaps(controls);
+                engine.Destroy(*root);
+            }
+            backend.Step();
+        };
+        for (ItemMain* item : items) {
+            ASSERT_NE(item, nullptr);
+            check([item] { item->FillMainMessage(); });
+        }
+        Messager& messager = *Messager::Find(engine);
+        check([&] { messager.SendStandartMessage("Пустошь", std::string(400, 'a')); });
+        check([&] { messager.SendTradeMessageBuy(*items.front()); });
+        check([&] { messager.SendTradeMessageSell(*items.front()); });
+        EXPECT_EQ(kinds.size(), 10U) << "eight item windows, the notice and the trade window";
+    }
+}
