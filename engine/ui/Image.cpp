@@ -12,6 +12,7 @@ void Image::Describe(ClassDescription<Image>& d) {
     d.Field("picture", &Image::picture);
     d.Field("color", &Image::color);
     d.Field("visible", &Image::visible);
+    d.Field("pointerTarget", &Image::pointerTarget);
     d.Field("preserveAspect", &Image::preserveAspect);
     d.Field("border", &Image::border);
     d.Field("borderPixels", &Image::borderPixels);

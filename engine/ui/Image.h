@@ -1,6 +1,7 @@
 #pragma once
 // A picture element filling the object's rectangle, tinted by `color`. A visible image is a pointer
-// target: it blocks what lies below it even without handlers, like a window background. Without a
+// target: it blocks what lies below it even without handlers, like a window background; one with
+// `pointerTarget` off (a window's shadow) lets the pointer through to what shows beneath it. Without a
 // picture it draws a plain rectangle of its colour (window backgrounds, buttons).
 //
 // A frame picture (panel, window, slot, button) is drawn as nine slices: with `border` above 0 its four
@@ -18,6 +19,7 @@ public:
     PictureRef picture;
     Color color;
     bool visible = true;
+    bool pointerTarget = true;
     // Fits the picture inside the rectangle keeping its proportions instead of stretching it.
     bool preserveAspect = true;
     float border = 0;

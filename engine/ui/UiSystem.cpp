@@ -29,7 +29,8 @@ bool IsTarget(const SceneObject& o) {
     if (o.size.x == 0 || o.size.y == 0) return false;
     for (const auto& c : o.Components()) {
         if (HandlerOf(*c)) return true;
-        if (auto* image = dynamic_cast<Image*>(c.get()); image && image->Running() && image->visible)
+        if (auto* image = dynamic_cast<Image*>(c.get());
+            image && image->Running() && image->visible && image->pointerTarget)
             return true;
     }
     return false;

@@ -162,6 +162,8 @@ TEST(StyleTest, EveryWindowFloatsOnItsShadow) {
                 ASSERT_GT(i, 0U) << where << ": no shadow drawn before the window";
                 EXPECT_EQ(children[i - 1].value("name", ""), "Shadow") << where;
                 EXPECT_TRUE(Has(children[i - 1], "Image", "Image/UI/Frames/shadow")) << where;
+                for (const auto& c : children[i - 1].value("components", nlohmann::json::array()))
+                    EXPECT_FALSE(c.value("pointerTarget", true)) << where << ": the shadow catches taps";
                 EXPECT_TRUE(Has(children[i], "DropShadow"))
                     << where << ": the shadow does not follow the window";
             }

@@ -138,6 +138,11 @@ TEST_F(UiSystemTest, HierarchyOrderInsideACanvasAndWhatBlocks) {
     shade.visible = false;
     backend.Tap({700, 500});
     EXPECT_EQ(log, std::vector<std::string>{"Under"});
+    // A shadow is drawn but lets the pointer through.
+    shade.visible = true;
+    shade.pointerTarget = false;
+    backend.Tap({700, 500});
+    EXPECT_EQ(log, (std::vector<std::string>{"Under", "Under"}));
 }
 
 TEST_F(UiSystemTest, ReleaseGoesToThePressedElementButATapNeedsThePointerToStayOverIt) {
