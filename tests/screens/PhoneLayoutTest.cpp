@@ -1,6 +1,7 @@
 // The shipped screens on the shapes phones come in: every control a player can touch lies on the screen,
 // is big enough for a thumb and covers no other control; the controls in the top-right corner hold on to
-// it; and every window kind, opened, keeps its controls on the screen and thumb-sized.
+// it; every window kind, opened, keeps its controls on the screen and thumb-sized; and the map, zoomed
+// all the way in, stays on its page.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -25,6 +26,7 @@
 #include "items/ItemMain.h"
 #include "items/WeaponOne.h"
 #include "items/WeaponTwo.h"
+#include "screens/Map.h"
 #include "state/PlayerData.h"
 #include "windows/Message.h"
 #include "windows/Messager.h"
@@ -214,4 +216,21 @@ TEST_F(PhoneLayoutTest, EveryWindowKindKeepsItsControlsOnTheScreenAndThumbSized)
         check([&] { messager.SendTradeMessageSell(*items.front()); });
         EXPECT_EQ(kinds.size(), 10U) << "eight item windows, the notice and the trade window";
     }
+}
+
+TEST_F(PhoneLayoutTest, TheMapAtItsLargestStaysInsideItsPageUnderTheHeader) {
+    Open("Main", kShapes[0]);
+    SceneObject& page = *engine.GetScene().Find("Canvas/Pages/MapPage");
+    page.SetActive(true);
+    Map& map = *page.GetComponent<Map>();
+    map.ChangeScale(map.mx_zoom);
+    backend.Step();
+    const Rect inside = Rect::OfObject(page);
+    const Rect header = Rect::OfObject(*page.FindChild("Header"));
+    const Rect picture = Rect::OfObject(*page.FindChild("Map"));
+    const float rim = 10;  // the page frame's metal
+    EXPECT_GE(picture.left, inside.left + rim);
+    EXPECT_LE(picture.Right(), inside.Right() - rim);
+    EXPECT_GE(picture.top, header.Bottom());
+    EXPECT_LE(picture.Bottom(), inside.Bottom() - rim);
 }
