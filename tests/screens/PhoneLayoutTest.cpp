@@ -1,7 +1,7 @@
 // The shipped screens on the shapes phones come in: every control a player can touch lies on the screen,
 // is big enough for a thumb and covers no other control; the controls in the top-right corner hold on to
-// it; every window kind, opened, keeps its controls on the screen and thumb-sized; and the map, zoomed
-// all the way in, stays on its page.
+// it; every window kind, opened, lies below the top bar and keeps its controls on the screen and
+// thumb-sized; and the map, zoomed all the way in, stays on its page.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -76,12 +76,16 @@ protected:
         std::vector<Control> out;
         for (const auto& [object, canvas] : DrawOrder::Collect(engine)) {
             if (!canvas || !IsControl(*object) || !Under(*object, root)) continue;
-            const Rect r = Rect::OfObject(*object);
-            const Vec2 a = canvas->CanvasToScreen({r.left, r.top});
-            const Vec2 b = canvas->CanvasToScreen({r.Right(), r.Bottom()});
-            out.push_back({object->Path(), {a.x, a.y, b.x - a.x, b.y - a.y}, canvas});
+            out.push_back({object->Path(), OnScreen(*object), canvas});
         }
         return out;
+    }
+    static Rect OnScreen(const SceneObject& o) {
+        const Rect r = Rect::OfObject(o);
+        const Canvas& canvas = *Canvas::Of(o);
+        const Vec2 a = canvas.CanvasToScreen({r.left, r.top});
+        const Vec2 b = canvas.CanvasToScreen({r.Right(), r.Bottom()});
+        return {a.x, a.y, b.x - a.x, b.y - a.y};
     }
     static bool IsControl(const SceneObject& o) {
         for (const auto& c : o.Components())
@@ -191,6 +195,7 @@ TEST_F(PhoneLayoutTest, EveryWindowKindKeepsItsControlsOnTheScreenAndThumbSized)
         items.insert(items.end(), {hero.head.Get(), hero.body.Get(), hero.backpack.Get(),
                                    hero.weaponOne.Get(), hero.weaponTwo.Get()});
         std::set<std::string> kinds;
+        const Rect topBar = OnScreen(*engine.GetScene().Find("Canvas/TopBar"));
         const auto check = [&](const std::function<void()>& open) {
             open();
             Settle();
@@ -198,6 +203,10 @@ TEST_F(PhoneLayoutTest, EveryWindowKindKeepsItsControlsOnTheScreenAndThumbSized)
                 if (root->IsCut() || !root->GetComponent<Message>()) continue;
                 SCOPED_TRACE(root->Name());
                 kinds.insert(root->Name());
+                // Between the top bar, whose readings stay in sight, and the bottom of the screen.
+                const Rect panel = OnScreen(*root->FindChild("Panel"));
+                EXPECT_GE(panel.top, topBar.Bottom());
+                EXPECT_LE(panel.Bottom(), engine.ScreenSize().y);
                 const auto controls = Controls(root.get());
                 EXPECT_FALSE(controls.empty());
                 ExpectOnScreenAndThumbSized(controls);

@@ -61,7 +61,7 @@ TEST_F(MainSceneItemWindowsTest, ArmourWindowShowsTheItemAndItsRepairButtonRepai
 
     backend.Tap({640, 622});  // the middle of three buttons
     EXPECT_EQ(helmet.durability, 100);
-    backend.Tap({1035, 78});  // the close control
+    backend.Tap({1035, 148});  // the close control
     EXPECT_EQ(engine.GetScene().Find("HeadWindow"), nullptr);
 }
 
