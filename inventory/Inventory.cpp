@@ -70,9 +70,9 @@ void Inventory::AddItem(ItemMain& item) {
     CalculateInventoryWeight();
 }
 
-void Inventory::AddItemAfterUpdate(ItemMain& item) {
+void Inventory::AddItemAfterUpdate(ItemMain& item, Handing handing) {
     const int id = nextWaitingId_++;
-    waiting_.push_back({id, engine::Ref<ItemMain>(item)});
+    waiting_.push_back({id, engine::Ref<ItemMain>(item), handing});
     // A hidden bag runs no tasks: the item lands at once rather than never.
     if (Running())
         StartTask(AddItemTask(id));
@@ -89,9 +89,9 @@ void Inventory::Land(int id) {
     const auto it =
         std::find_if(waiting_.begin(), waiting_.end(), [id](const Waiting& w) { return w.id == id; });
     if (it == waiting_.end()) return;  // landed already, on the way out of the game
-    const engine::Ref<ItemMain> item = it->item;
+    const Waiting waiting = *it;
     waiting_.erase(it);
-    if (!item) {
+    if (!waiting.item) {
         engine::Log::Write(DisplayText() +
                            ": an item on its way into the bag was destroyed before it landed");
         return;
@@ -99,10 +99,12 @@ void Inventory::Land(int id) {
     const int free = FindEmptySlot();
     if (free == -1) {
         ShowNoRoomNotice();
-        return;
+    } else {
+        inventory[free]->item = &GetEngine().CopyComponent(*waiting.item);
+        CalculateInventoryWeight();
     }
-    inventory[free]->item = &GetEngine().CopyComponent(*item);
-    CalculateInventoryWeight();
+    // What was handed over only carried the item here; its copy has landed or there was no room.
+    if (waiting.handing == Handing::TaskTakes) GetEngine().Destroy(waiting.item->Owner());
 }
 
 void Inventory::FinishWaitingAdds() {
@@ -153,7 +155,7 @@ bool Inventory::DeleteItem(const std::string& n) {
     InventorySlot* slot = FirstNamed(n);
     if (!slot) return false;
     engine::Log::Write("Удал. " + slot->item->nameRus);
-    GetEngine().Destroy(*slot->item);
+    slot->item->DestroyAlone();
     CalculateInventoryWeight();
     return true;
 }
@@ -167,10 +169,16 @@ bool Inventory::DrawAmmo(const engine::Ref<Weapon>& weapon, const std::string& n
         return false;
     }
     ItemMain& ammo = *slot->item;
+    if (a < 0) {
+        // A magazine holding more than it takes asks for less than nothing; the stack must not grow.
+        engine::Log::Write(DisplayText() + ": " + std::to_string(a) + " cartridges of " + n +
+                           " asked for, none are drawn");
+        a = 0;
+    }
     engine::Log::Write("- " + std::to_string(a) + " патрон " + ammo.nameRus);
     if (ammo.stack <= a) {
         weapon->ammo_num += ammo.stack;
-        GetEngine().Destroy(ammo);
+        ammo.DestroyAlone();
     } else {
         ammo.stack -= a;
         weapon->ammo_num += a;

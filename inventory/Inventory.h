@@ -28,8 +28,11 @@ public:
     int FindEmptySlotForStack(const std::string& itemName) const;
     // A copy of `item` into a stack with room or a free slot, or the inventory-full notice.
     void AddItem(ItemMain& item);
+    // Who keeps the item handed to the add-item task: the caller, or the task, which destroys it with its
+    // scene object once the copy has landed or found no room.
+    enum class Handing { CallerKeeps, TaskTakes };
     // The add-item task: a copy of `item` into a free slot, 0.03 s from now; it never stacks.
-    void AddItemAfterUpdate(ItemMain& item);
+    void AddItemAfterUpdate(ItemMain& item, Handing handing = Handing::CallerKeeps);
     bool DeleteItem(const std::string& n);
     // Up to `a` cartridges of the first stack named `n` into the worn first or second weapon.
     bool DeleteAmmoOne(const std::string& n, int a);
@@ -64,6 +67,7 @@ private:
     struct Waiting {
         int id;
         engine::Ref<ItemMain> item;
+        Handing handing;
     };
 
     engine::FrameTask AddItemTask(int id);

@@ -83,6 +83,7 @@ void InventorySlot::DragAndDrop() {
     if (!item) {
         // A target chosen for an item that has gone must not receive the next item this slot gets.
         secondSlot.Reset();
+        overDealer = false;
         return;
     }
     if (touch) {
@@ -92,12 +93,16 @@ void InventorySlot::DragAndDrop() {
         const engine::Vec3 world = camera->ScreenToWorld(engine.Pointer().Position());
         if (img) img->Owner().SetWorldPosition({world.x, world.y, 0});
         const engine::SceneObject* hit = engine::Physics2D::PointTest(engine, world);
+        // Once as the dragged item comes over the dealer, not on every step it stays there.
+        const bool dealer = hit && hit->Tag() == "Dealer";
+        if (dealer && !overDealer) engine::Log::Write("Dealer");
+        overDealer = dealer;
         if (!hit) return;
         auto* other = hit->GetComponent<InventorySlot>();
         if (other && hit->Name() != Owner().Name() && other->dragAndDrop) secondSlot = other;
-        if (hit->Tag() == "Dealer") engine::Log::Write("Dealer");
         return;
     }
+    overDealer = false;
     if (secondSlot) Drop();
 }
 

@@ -55,4 +55,5 @@ private:
 
     engine::Ref<engine::Image> img;  // the first child's image, found when the slot starts
     engine::Ref<engine::Canvas> dragCanvas;
+    bool overDealer = false;  // the drag in progress is over the dealer: its log line is written already
 };

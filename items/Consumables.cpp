@@ -37,7 +37,7 @@ void Consumables::Use() {
     stack = Clamped(static_cast<std::int64_t>(stack) - 1);
     PlayerData::data.weight -= weight;
     // The destruction takes effect after the frame: the health change below still reads this item.
-    if (stack <= 0) GetEngine().Destroy(*this);
+    if (stack <= 0) DestroyAlone();
     if (health >= 1) PlayerData::data.HealthControl(Clamped(static_cast<std::int64_t>(health) + heal));
     if (health <= -1) PlayerData::data.HealthControl(health);
 }

@@ -60,6 +60,16 @@ void ItemMain::ThrowAway() {
     SoundManager::PlaySound("inv_drop");
 }
 
+void ItemMain::DestroyAlone() {
+    engine::Engine& engine = GetEngine();
+    engine.Destroy(*this);
+    engine::SceneObject& object = Owner();
+    if (!object.Children().empty()) return;
+    for (const auto& c : object.Components())
+        if (!c->IsCut()) return;
+    engine.Destroy(object, kLeftoverLife);
+}
+
 void ItemMain::Describe(engine::ClassDescription<ItemMain>& d) {
     using engine::Persist;
     d.Field("sprite", &ItemMain::sprite, Persist::No);

@@ -38,6 +38,13 @@ public:
     virtual void BuyItem();
     virtual void SellItem();
 
+    // How long the scene object an item leaves, destroyed alone, stays before it is tidied away.
+    static constexpr float kLeftoverLife = 1.0f;
+
+    // Destroys this item alone: its scene object stays, and once it carries nothing else it is tidied
+    // away kLeftoverLife seconds later, since nothing refers to it and a long game would pile them up.
+    void DestroyAlone();
+
     static void Describe(engine::ClassDescription<ItemMain>& d);
 
 protected:

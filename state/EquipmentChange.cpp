@@ -12,7 +12,7 @@ void Take(engine::Engine& engine, ItemMain& item, EquipmentChange::Destroys dest
     if (destroys == EquipmentChange::Destroys::WholeObject)
         engine.Destroy(item.Owner());
     else
-        engine.Destroy(item);
+        item.DestroyAlone();
 }
 }  // namespace
 
@@ -35,6 +35,7 @@ ItemMain* EquipmentChange::PutOn(ItemMain* worn, ItemMain& newItem, int capacity
     if (worn) Take(engine, *worn, destroys);
     ItemMain& nowWorn = engine.CopyComponent(newItem);
     Take(engine, newItem, destroys);
-    if (takenOff) inventory->AddItemAfterUpdate(*takenOff);
+    // The copy taken off exists only to carry the item into the bag.
+    if (takenOff) inventory->AddItemAfterUpdate(*takenOff, Inventory::Handing::TaskTakes);
     return &nowWorn;
 }

@@ -2,6 +2,9 @@
 // saved entry.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "engine/physics2d/BoxCollider2D.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/reflect/ClassRegistry.h"
 #include "engine/reflect/JsonObject.h"
@@ -162,6 +165,25 @@ TEST_F(InventorySlotTest, NeitherItselfNorASlotOutOfDragAndDropIsATarget) {
     EXPECT_EQ(ItemIn(0), &lamp);
     EXPECT_EQ(ItemIn(1), nullptr);
     EXPECT_EQ(IconAt(0), Slot(0).Owner().WorldPosition());
+}
+
+TEST_F(InventorySlotTest, TheDealerIsLoggedOnceEachTimeADraggedItemComesOverIt) {
+    SceneObject& dealer = engine.GetScene().Find("Canvas")->CreateChild("Dealer");
+    dealer.SetTag("Dealer");
+    dealer.localPosition = {640, 300, 0};
+    dealer.size = {200, 100};
+    dealer.AddComponent<BoxCollider2D>();
+    Fill<ItemMain>(0, "Фонарик");
+    backend.PointerDown(At(0));
+    Slot(0).touchMethod(true);
+    for (const Vec2 p : {Vec2{640, 300}, Vec2{640, 150}, Vec2{640, 300}}) {
+        backend.PointerMove(p);
+        backend.RunFor(0.5);  // many physics steps at each point
+    }
+    Slot(0).touchMethod(false);
+    backend.Step();
+    const auto lines = log.Lines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Dealer"), 2);
 }
 
 TEST_F(InventorySlotTest, ATargetChosenForAnItemThatWentIsNotUsedForTheNextOne) {

@@ -122,6 +122,19 @@ TEST_F(InventoryTest, AddItemTaskIntoAFullBagShowsTheNoticeInThePlayersLanguage)
     EXPECT_EQ(ItemIn(3)->stack, 5) << "the task never stacks";
 }
 
+TEST_F(InventoryTest, AnItemHandedOverToTheTaskGoesOnceItsCopyLandedOrFoundNoRoom) {
+    for (const bool full : {false, true}) {
+        SCOPED_TRACE(full ? "a full bag" : "a free slot");
+        if (full) FillAll(0, kSlots);
+        ItemMain& carried = Make<ItemMain>("Фонарик");
+        const Ref<SceneObject> object(carried.Owner());
+        bag->AddItemAfterUpdate(carried, Inventory::Handing::TaskTakes);
+        backend.RunFor(0.05);
+        EXPECT_FALSE(object);
+        EXPECT_EQ(ItemIn(0)->nameRus, full ? "Хлам0" : "Фонарик");
+    }
+}
+
 TEST_F(InventoryTest, DeleteItemAndFindItemGoByExactName) {
     Fill<ItemMain>(2, "Фонарик");
     ItemMain& second = Fill<ItemMain>(4, "Фонарик");
@@ -144,10 +157,9 @@ TEST_F(InventoryTest, AmmunitionIsDrawnFromTheFirstStackOnly) {
         int gained;
     };
     const Case cases[] = {
-        {{5, 30}, 10, {-1, 30}, 5},
-        {{30}, 10, {20}, 10},
-        {{10}, 10, {-1}, 10},
-        {{7}, 0, {7}, 0},
+        {{5, 30}, 10, {-1, 30}, 5}, {{30}, 10, {20}, 10}, {{10}, 10, {-1}, 10},
+        {{7}, 0, {7}, 0},           {{7}, -5, {7}, 0},  // a magazine over its capacity: the stack must not
+                                                        // grow
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message()
@@ -168,6 +180,7 @@ TEST_F(InventoryTest, AmmunitionIsDrawnFromTheFirstStackOnly) {
     EXPECT_TRUE(bag->DeleteAmmoTwo("9x18", 5));
     EXPECT_EQ(PlayerData::data.weaponTwo->ammo_num, 5);
     EXPECT_TRUE(log.Contains("- 5 патрон 9x18"));
+    EXPECT_TRUE(log.Contains("-5 cartridges of 5.45x39 asked for, none are drawn"));
 }
 
 TEST_F(InventoryTest, WeightCountsStacksInTheBagAndEveryWornItemOnce) {

@@ -185,3 +185,30 @@ TEST_F(ItemMainTest, DestroyedItemReadsEmptyAlthoughNobodyClearedTheReference) {
     EXPECT_EQ(headObject.GetComponent<ItemMain>(), nullptr);
     EXPECT_EQ(engine.GetScene().Find("Патроны"), nullptr);
 }
+
+TEST_F(ItemMainTest, AnItemDestroyedAloneLeavesItsObjectAWhileAndAnEmptyOneIsThenTidiedAway) {
+    struct Case {
+        const char* what;
+        bool child;
+        bool otherComponent;
+        bool tidied;
+    };
+    const Case cases[] = {
+        {"nothing else on it", false, false, true},
+        {"a child under it", true, false, false},
+        {"another component on it", false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Head& head = Item<Head>(c.what);
+        if (c.child) head.Owner().CreateChild("Ремешок");
+        if (c.otherComponent) head.Owner().AddComponent<Ammo>();
+        const Ref<SceneObject> object(head.Owner());
+        head.DestroyAlone();
+        backend.Step();
+        EXPECT_TRUE(object) << "the object stays at first";
+        EXPECT_EQ(object->GetComponent<Head>(), nullptr);
+        backend.RunFor(ItemMain::kLeftoverLife + 0.1);
+        EXPECT_EQ(!object, c.tidied);
+    }
+}

@@ -1,12 +1,18 @@
 // The real main scene played for over a hundred thousand frames by random taps, drags and presses: every
 // second of game time the saved game must be whole and hold the money and the worth it started with.
-// Scene objects and memory are reported early and at the end (windows left open count among the objects).
+// After a warm-up and at the end the windows are closed and the scene is counted: it must hold as many
+// objects as before, besides the bag's items, and memory must not have grown beyond noise.
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+#include <array>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iostream>
+#include <map>
 #include <random>
+#include <set>
 
 #include "engine/assets/AssetLoader.h"
 #include "engine/core/Engine.h"
@@ -14,11 +20,20 @@
 #include "engine/platform/headless/HeadlessBackend.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/UiSystem.h"
+#include "inventory/InventorySlot.h"
+#include "items/Backpack.h"
+#include "items/Body.h"
+#include "items/Head.h"
+#include "items/ItemMain.h"
+#include "items/WeaponOne.h"
+#include "items/WeaponTwo.h"
 #include "state/PlayerData.h"
 #include "tests/engine/services/ScratchFolder.h"
 #include "tests/reliability/Holdings.h"
+#include "windows/Message.h"
 
 using namespace engine;
 
@@ -33,12 +48,47 @@ long ResidentKb(const char* field) {
     return -1;
 }
 
+// What memory may grow by between the quiet moment after the warm-up and the one at the end. The heap
+// in use: the bag's items come and go with trades (a few kB each), the store's page cache fills. The
+// peak: the largest block the game takes is a music track (5.5 MB), and whether the allocator can put
+// the next one where the last was decides whether the peak grows by one. Resident memory is only
+// reported: the allocator keeps or returns a freed track as it sees fit.
+constexpr long kHeapNoiseKb = 1024;
+constexpr long kPeakNoiseKb = 8 * 1024;
+
+// Bytes the allocator has handed out and not had back, mapped blocks included.
+long HeapKb() {
+    const struct mallinfo2 m = mallinfo2();
+    return static_cast<long>((m.uordblks + m.hblkhd) / 1024);
+}
+
 int CountObjects(const SceneObject& object) {
     int n = 1;
     for (const auto& child : object.Children())
         n += CountObjects(*child);
     return n;
 }
+
+// The scene at a quiet moment: its objects, apart from the items in the bag, which come and go with
+// trades, by the name of their root.
+struct Census {
+    std::map<std::string, int> outsideBag;
+    int bagItems = 0;
+    long heapKb = 0;
+    long residentKb = 0;
+    long peakKb = 0;
+
+    int Under(const std::string& root) const {
+        const auto it = outsideBag.find(root);
+        return it == outsideBag.end() ? 0 : it->second;
+    }
+    int Outside() const {
+        int n = 0;
+        for (const auto& [name, count] : outsideBag)
+            n += count;
+        return n;
+    }
+};
 
 class SoakTest : public ::testing::Test {
 protected:
@@ -69,11 +119,130 @@ protected:
             if (auto text = engine.Prefs().Find(key)) store[key] = *text;
         return Holdings::Of(store);
     }
-    int Objects() {
-        int n = 0;
+    void Tap(Vec2 at) {
+        backend.PointerDown(at);
+        Frames(1);
+        backend.PointerUp(at);
+        Frames(1);
+    }
+    // A tap on the control of that path, which must be there and shown.
+    void TapOn(const std::string& path) {
+        Vec2 at;
+        ASSERT_TRUE(At(path, at)) << path;
+        Tap(at);
+    }
+    // The window drawn above every other, or null.
+    const SceneObject* TopWindow() {
+        const SceneObject* top = nullptr;
         for (const auto& root : engine.GetScene().Roots())
-            n += CountObjects(*root);
-        return n;
+            if (!root->IsCut() && root->GetComponent<Message>()) top = root.get();
+        return top;
+    }
+    // Where a shown button of the top window is, one off the controls that use things up.
+    bool TopWindowButton(Vec2& at) {
+        const SceneObject* top = TopWindow();
+        const SceneObject* panel = top ? top->FindChild("Panel") : nullptr;
+        if (!panel) return false;
+        std::vector<Vec2> buttons;
+        for (const auto& child : panel->Children()) {
+            const Vec3 p = child->WorldPosition();
+            if (child->ActiveInHierarchy() && child->GetComponent<Button>() && !Off({p.x, p.y}))
+                buttons.push_back({p.x, p.y});
+        }
+        if (buttons.empty()) return false;
+        at = buttons[rng() % buttons.size()];
+        return true;
+    }
+    // Closes every window by its close control, newest first, as a player would, then lets every item
+    // on its way into the bag land, every sound end and every emptied object go.
+    void Settle() {
+        for (int taps = 0; taps < 1000; ++taps) {
+            const SceneObject* top = TopWindow();
+            if (!top) break;
+            const SceneObject* panel = top->FindChild("Panel");
+            const SceneObject* close = panel ? panel->FindChild("CloseButton") : nullptr;
+            if (!close) {
+                ADD_FAILURE() << top->Name() << " has no close control";
+                return;
+            }
+            const Vec3 p = close->WorldPosition();
+            Tap({p.x, p.y});
+        }
+        Frames(static_cast<int>((ItemMain::kLeftoverLife + 3) / backend.FrameTime()));
+    }
+    // Every screen once, and the music changed three times in a row, so that three tracks are held at
+    // once (fading, playing, loading): the largest memory the game takes for a moment.
+    void Tour() {
+        for (const char* path :
+             {"Canvas/Tabs/TraderTab", "Trader/Panel/LeaveButton", "Canvas/Tabs/MapTab",
+              "Canvas/Tabs/EquipmentTab", "Canvas/SettingsButton", "Canvas/Settings/PlayWasteland",
+              "Canvas/Settings/PlayShelter", "Canvas/Settings/PlayWasteland", "Canvas/SettingsButton"})
+            TapOn(path);
+    }
+    // Random play until `until` frames have run.
+    void Play(long until) {
+        static const std::vector<std::string> targets = [] {
+            std::vector<std::string> t = {"Canvas/Tabs/EquipmentTab",
+                                          "Canvas/Tabs/TraderTab",
+                                          "Canvas/Tabs/MapTab",
+                                          "Trader/Panel/LeaveButton",
+                                          "TradeWindow/Panel/SellButton",
+                                          "TradeWindow/Panel/BuyButton",
+                                          "TradeWindow/Panel/CloseButton",
+                                          "NoticeWindow/Panel/CloseButton",
+                                          "Canvas/HelpButton",
+                                          "Canvas/SettingsButton"};
+            for (int i = 1; i <= 30; ++i)
+                t.push_back("Canvas/Inventory/Slot" + std::to_string(i));
+            for (int i = 1; i <= 16; ++i)
+                t.push_back("Trader/Panel/Offers/Offer" + std::to_string(i));
+            return t;
+        }();
+        while (frame_ < until) {
+            Vec2 a, b;
+            switch (rng() % 4) {
+                case 0:  // a tap, mostly on the open window's buttons when there is one, else a control or a
+                         // slot
+                    if ((rng() % 4 != 0 && TopWindowButton(a)) || At(targets[rng() % targets.size()], a))
+                        Tap(a);
+                    break;
+                case 1:  // an item dragged from one slot to another
+                    if (At("Canvas/Inventory/Slot" + std::to_string(rng() % 30 + 1), a) &&
+                        At("Canvas/Inventory/Slot" + std::to_string(rng() % 30 + 1), b))
+                        Drag(a, b, static_cast<int>(rng() % 12 + 1));
+                    break;
+                case 2:  // a press anywhere, held and let go somewhere else
+                    Drag(AnyPoint(), AnyPoint(), static_cast<int>(rng() % 30 + 1));
+                    break;
+                default:
+                    Frames(static_cast<int>(rng() % 40 + 1));
+            }
+        }
+    }
+    Census Count() {
+        Census c;
+        std::set<const SceneObject*> inBag;
+        for (int i = 1; i <= 30; ++i) {
+            const SceneObject* o = engine.GetScene().Find("Canvas/Inventory/Slot" + std::to_string(i));
+            const auto* slot = o ? o->GetComponent<InventorySlot>() : nullptr;
+            if (slot && slot->item) {
+                inBag.insert(&slot->item->Owner());
+                c.bagItems += CountObjects(slot->item->Owner());
+            }
+        }
+        const std::function<int(const SceneObject&)> outside = [&](const SceneObject& o) {
+            if (inBag.count(&o)) return 0;
+            int n = 1;
+            for (const auto& child : o.Children())
+                n += outside(*child);
+            return n;
+        };
+        for (const auto& root : engine.GetScene().Roots())
+            if (const int n = outside(*root)) c.outsideBag[root->Name()] += n;
+        c.heapKb = HeapKb();
+        c.residentKb = ResidentKb("VmRSS:");
+        c.peakKb = ResidentKb("VmHWM:");
+        return c;
     }
     // Where the object is drawn, when there is one of that path, it is shown and nothing that uses things
     // up lies over it.
@@ -114,8 +283,18 @@ protected:
     void Frames(int n) {
         for (int i = 0; i < n; ++i) {
             backend.Step();
+            CountChanges();
             if (++frame_ % 60 == 0) Check();
         }
+    }
+    // Each worn place that holds another item than in the last frame: something was put on.
+    void CountChanges() {
+        const PlayerData::Data& data = PlayerData::data;
+        const std::array<const void*, 5> now = {data.weaponOne.Get(), data.weaponTwo.Get(), data.head.Get(),
+                                                data.body.Get(), data.backpack.Get()};
+        for (std::size_t i = 0; i < now.size(); ++i)
+            if (now[i] != worn_[i] && worn_[i]) ++changes_;
+        worn_ = now;
     }
     void Check() {
         const Holdings now = Saved();
@@ -144,6 +323,8 @@ protected:
     std::mt19937 rng{static_cast<unsigned>(std::random_device{}())};
     Holdings start_;
     long frame_ = 0;
+    std::array<const void*, 5> worn_{};
+    int changes_ = 0;
     int checks_ = 0;
 };
 
@@ -157,48 +338,30 @@ TEST_F(SoakTest, HundredThousandFramesOfRandomPlayKeepTheSavedGameWhole) {
     ASSERT_EQ(start_.problems, std::vector<std::string>{});
     ASSERT_GT(start_.items, 0);
 
-    std::vector<std::string> targets = {
-        "Canvas/Tabs/EquipmentTab",      "Canvas/Tabs/TraderTab",          "Canvas/Tabs/MapTab",
-        "Trader/Panel/LeaveButton",      "TradeWindow/Panel/SellButton",   "TradeWindow/Panel/BuyButton",
-        "TradeWindow/Panel/CloseButton", "NoticeWindow/Panel/CloseButton", "Canvas/HelpButton",
-        "Canvas/SettingsButton"};
-    for (int i = 1; i <= 30; ++i)
-        targets.push_back("Canvas/Inventory/Slot" + std::to_string(i));
-    for (int i = 1; i <= 16; ++i)
-        targets.push_back("Trader/Panel/Offers/Offer" + std::to_string(i));
-    const auto pick = [&] { return targets[rng() % targets.size()]; };
-
-    long objectsEarly = 0, memoryEarly = 0;
-    while (frame_ < frames) {
-        if (objectsEarly == 0 && frame_ >= frames / 10) {
-            objectsEarly = Objects();
-            memoryEarly = ResidentKb("VmRSS:");
-        }
-        Vec2 a, b;
-        switch (rng() % 4) {
-            case 0:  // a tap on a control or a slot
-                if (At(pick(), a)) {
-                    backend.PointerDown(a);
-                    Frames(1);
-                    backend.PointerUp(a);
-                    Frames(1);
-                }
-                break;
-            case 1:  // an item dragged from one slot to another
-                if (At("Canvas/Inventory/Slot" + std::to_string(rng() % 30 + 1), a) &&
-                    At("Canvas/Inventory/Slot" + std::to_string(rng() % 30 + 1), b))
-                    Drag(a, b, static_cast<int>(rng() % 12 + 1));
-                break;
-            case 2:  // a press anywhere, held and let go somewhere else
-                Drag(AnyPoint(), AnyPoint(), static_cast<int>(rng() % 30 + 1));
-                break;
-            default:
-                Frames(static_cast<int>(rng() % 40 + 1));
-        }
+    // A tenth of the run warms up (every screen, then random play: windows, the store's and the
+    // allocator's caches fill); the scene is counted after it and at the end.
+    Tour();
+    Play(frames / 10);
+    Settle();
+    const Census early = Count();
+    Play(frames);
+    Settle();
+    const Census late = Count();
+    std::cout << "soak: " << frame_ << " frames, " << checks_ << " checks, " << changes_
+              << " things put on; scene objects outside the bag " << early.Outside() << " -> "
+              << late.Outside() << ", items in the bag " << early.bagItems << " -> " << late.bagItems
+              << "; resident memory " << early.residentKb / 1024 << " MB -> " << late.residentKb / 1024
+              << " MB, peak " << early.peakKb / 1024 << " MB -> " << late.peakKb / 1024 << " MB, heap "
+              << early.heapKb << " kB -> " << late.heapKb << " kB\n";
+    if (late.Outside() != early.Outside()) {
+        std::string grown;
+        for (const auto& [name, count] : late.outsideBag)
+            if (count > early.Under(name))
+                grown +=
+                    "\n  " + name + ": " + std::to_string(early.Under(name)) + " -> " + std::to_string(count);
+        ADD_FAILURE() << "objects left behind in the scene; more of these (trader offers change too):"
+                      << grown;
     }
-    const long objectsLate = Objects();
-    const long memoryLate = ResidentKb("VmRSS:");
-    std::cout << "soak: " << frame_ << " frames, " << checks_ << " checks, scene objects " << objectsEarly
-              << " -> " << objectsLate << ", resident memory " << memoryEarly / 1024 << " MB -> "
-              << memoryLate / 1024 << " MB (peak " << ResidentKb("VmHWM:") / 1024 << " MB)\n";
+    EXPECT_LE(late.heapKb, early.heapKb + kHeapNoiseKb) << "heap in use grew";
+    EXPECT_LE(late.peakKb, early.peakKb + kPeakNoiseKb) << "peak memory grew";
 }

@@ -1,6 +1,6 @@
 // The shipped item window templates in the main scene, driven by taps where a player would tap: the
 // buttons reach the item, the reload button only appears for the weapon in hand, the close control
-// takes the window away.
+// takes the window away, and putting things on again and again leaves nothing behind in the scene.
 #include <gtest/gtest.h>
 
 #include "engine/assets/AssetLoader.h"
@@ -8,6 +8,9 @@
 #include "engine/platform/headless/HeadlessBackend.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/UiSystem.h"
+#include "inventory/InventorySlot.h"
+#include "items/Backpack.h"
+#include "items/Body.h"
 #include "items/Head.h"
 #include "items/WeaponOne.h"
 #include "state/PlayerData.h"
@@ -16,6 +19,13 @@
 using namespace engine;
 
 namespace {
+
+int CountObjects(const SceneObject& object) {
+    int n = 1;
+    for (const auto& child : object.Children())
+        n += CountObjects(*child);
+    return n;
+}
 
 class MainSceneItemWindowsTest : public ::testing::Test {
 protected:
@@ -37,6 +47,44 @@ protected:
         T& item = *engine.Copy(*engine.GetScene().Find("template:" + path)).GetComponent<T>();
         backend.Step();
         return item;
+    }
+
+    int Objects() {
+        int n = 0;
+        for (const auto& root : engine.GetScene().Roots())
+            n += CountObjects(*root);
+        return n;
+    }
+    // Where the object of that path is drawn.
+    Vec2 At(const std::string& path) {
+        const SceneObject* o = engine.GetScene().Find(path);
+        EXPECT_NE(o, nullptr) << path;
+        if (!o) return {};
+        const Vec3 p = o->WorldPosition();
+        return {p.x, p.y};
+    }
+    // The first bag slot holding an item of the kind, or "".
+    template <class Kind>
+    std::string SlotWith() {
+        for (int i = 1; i <= 30; ++i) {
+            const std::string path = "Canvas/Inventory/Slot" + std::to_string(i);
+            const auto* slot = engine.GetScene().Find(path)->GetComponent<InventorySlot>();
+            if (slot->item && dynamic_cast<Kind*>(slot->item.Get())) return path;
+        }
+        return "";
+    }
+    // A tap on the item's slot, on its window's use button and on its close control; true when the
+    // worn place took another item and the window went.
+    template <class Kind>
+    bool PutOn(const std::string& window, const Ref<Kind>& place) {
+        const std::string slot = SlotWith<Kind>();
+        if (slot.empty()) return false;
+        const Kind* before = place.Get();
+        backend.Tap(At(slot));
+        backend.Tap(At(window + "/Panel/Use"));
+        backend.Tap(At(window + "/Panel/CloseButton"));
+        backend.RunFor(0.1);  // the item taken off lands
+        return place.Get() != before && engine.GetScene().Find(window) == nullptr;
     }
 
     Engine engine;
@@ -78,4 +126,19 @@ TEST_F(MainSceneItemWindowsTest, ReloadButtonUnderThePictureOnlyForTheWeaponInHa
     inHand.FillMainMessage();
     backend.Step();
     EXPECT_TRUE(engine.GetScene().Find("WeaponOneWindow/Panel/Reload")->ActiveSelf());
+}
+
+TEST_F(MainSceneItemWindowsTest, FiftyRoundsOfPuttingThingsOnLeaveTheSceneAsItWas) {
+    PlayerData::Data& data = PlayerData::data;
+    backend.RunFor(0.5);
+    const int before = Objects();
+    for (int round = 0; round < 50; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        ASSERT_TRUE(PutOn<Head>("HeadWindow", data.head));
+        ASSERT_TRUE(PutOn<Body>("BodyWindow", data.body));
+        ASSERT_TRUE(PutOn<Backpack>("BackpackWindow", data.backpack));
+        ASSERT_TRUE(PutOn<WeaponOne>("WeaponOneWindow", data.weaponOne));
+    }
+    backend.RunFor(ItemMain::kLeftoverLife + 0.1);
+    EXPECT_EQ(Objects(), before);
 }
