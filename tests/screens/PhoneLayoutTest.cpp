@@ -1,9 +1,11 @@
 // The shipped screens on the shapes phones come in: every control a player can touch lies on the screen,
-// is big enough for a thumb and covers no other control; the controls in the top-right corner hold on to
-// it; every window kind, opened, lies below the top bar and keeps its controls on the screen and
-// thumb-sized; and the map, zoomed all the way in, stays on its page.
+// is big enough for a thumb and covers no other control, and no text is cut at its rectangle's edge; the
+// controls in the top-right corner hold on to it; every window kind, opened, lies below the top bar and keeps
+// its controls on the screen and thumb-sized; and the map, zoomed all the way in, stays on its page.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <set>
 #include <string>
@@ -12,12 +14,20 @@
 #include "engine/assets/AssetLoader.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Letterbox.h"
+#include "engine/platform/TextLayout.h"
 #include "engine/platform/headless/HeadlessBackend.h"
+#if PUSTOSH_HAS_SDL
+#include "engine/platform/sdl/SdlLibrary.h"
+#include "engine/platform/sdl/TextCache.h"
+#endif
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/DrawOrder.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/TextMarkup.h"
+#include "engine/ui/TextMetrics.h"
 #include "engine/ui/UiSystem.h"
 #include "inventory/InventorySlot.h"
 #include "items/Backpack.h"
@@ -56,6 +66,22 @@ struct Control {
 
 class PhoneLayoutTest : public ::testing::Test {
 protected:
+#if PUSTOSH_HAS_SDL
+    // Texts are measured with the game's own font, as the front end measures them.
+    PhoneLayoutTest() {
+        TextMetrics::Install(
+            [this](std::string_view text, float size) {
+                return font.Width(text, static_cast<int>(std::lround(size)));
+            },
+            [this](float size) {
+                return static_cast<float>(font.LineSkip(static_cast<int>(std::lround(size))));
+            });
+    }
+    ~PhoneLayoutTest() override {
+        TextMetrics::Install({}, {});
+    }
+#endif
+
     void Open(const char* scene, const Shape& shape) {
         PlayerData::data = PlayerData::Data{};
         engine.SetAssets(std::make_unique<AssetLoader>(PUSTOSH_ASSETS));
@@ -66,10 +92,14 @@ protected:
         engine.RunScene(std::move(loaded));
         Settle();
     }
-    void TearDown() override { PlayerData::data = PlayerData::Data{}; }
+    void TearDown() override {
+        PlayerData::data = PlayerData::Data{};
+    }
 
     // Long enough for every window to have grown in.
-    void Settle() { backend.RunFor(0.3); }
+    void Settle() {
+        backend.RunFor(0.3);
+    }
 
     // The shown controls under `root` (everything when null), with their rectangles on the screen.
     std::vector<Control> Controls(const SceneObject* root = nullptr) const {
@@ -87,6 +117,26 @@ protected:
         const Vec2 b = canvas.CanvasToScreen({r.Right(), r.Bottom()});
         return {a.x, a.y, b.x - a.x, b.y - a.y};
     }
+    // Every shown text under `root` fits its rectangle: none is cut at an edge.
+    void ExpectTextsFit(const SceneObject* root = nullptr) const {
+        for (const auto& [object, canvas] : DrawOrder::Collect(engine)) {
+            const auto* label = object->GetComponent<Label>();
+            if (!canvas || !label || !label->Running() || !label->Visible() || !Under(*object, root))
+                continue;
+            const Vec2 box = object->LaidOutSize();
+            const float size = label->FontSize();
+            const auto lines = TextLayout::Lay(
+                TextMarkup::Parse(label->Text(), label->GetColor()),
+                [size](std::string_view t) { return TextMetrics::WidthOf(t, size); }, box.x, label->Wrap());
+            float widest = 0;
+            for (const auto& line : lines)
+                widest = std::max(widest, line.width);
+            SCOPED_TRACE(object->Path() + ": " + label->Text());
+            EXPECT_LE(static_cast<float>(lines.size()) * TextMetrics::LineHeightAt(size), box.y + 1);
+            EXPECT_LE(widest, box.x + 1);
+        }
+    }
+
     static bool IsControl(const SceneObject& o) {
         for (const auto& c : o.Components())
             if (c->Running() && dynamic_cast<PointerHandler*>(c.get())) return true;
@@ -130,6 +180,10 @@ protected:
             }
     }
 
+#if PUSTOSH_HAS_SDL
+    SdlLibrary library{0};
+    TextCache font{std::string(PUSTOSH_ASSETS) + "/Fonts/DejaVuSans.ttf"};
+#endif
     Engine engine;
     UiSystem ui{engine};
     HeadlessBackend backend{engine};
@@ -145,6 +199,7 @@ TEST_F(PhoneLayoutTest, StartScreenControlsOnEveryShape) {
         EXPECT_FALSE(controls.empty());
         ExpectOnScreenAndThumbSized(controls);
         ExpectNoOverlaps(controls);
+        ExpectTextsFit();
     }
 }
 
@@ -177,14 +232,17 @@ TEST_F(PhoneLayoutTest, MainScreenControlsOnEveryShapeWithTheCornerControlsInThe
             const auto controls = Controls();
             ExpectOnScreenAndThumbSized(controls);
             ExpectNoOverlaps(controls);
+            ExpectTextsFit();
         }
     }
 }
 
 TEST_F(PhoneLayoutTest, EveryWindowKindKeepsItsControlsOnTheScreenAndThumbSized) {
-    for (const Shape& shape : {kShapes[0], kShapes[2], kShapes[4]}) {
-        SCOPED_TRACE(shape.name);
+    for (const auto& [shape, language] :
+         {std::pair{kShapes[0], "RUS"}, {kShapes[2], "RUS"}, {kShapes[4], "RUS"}, {kShapes[0], "ENG"}}) {
+        SCOPED_TRACE(std::string(shape.name) + " " + language);
         Open("Main", shape);
+        PlayerData::data.language = language;
         // Every item of the starting bag and every worn one (the weapon in hand with its reload button),
         // then a notice and a trade window.
         std::vector<ItemMain*> items;
@@ -211,6 +269,7 @@ TEST_F(PhoneLayoutTest, EveryWindowKindKeepsItsControlsOnTheScreenAndThumbSized)
                 EXPECT_FALSE(controls.empty());
                 ExpectOnScreenAndThumbSized(controls);
                 ExpectNoOverlaps(controls);
+                ExpectTextsFit(root.get());
                 engine.Destroy(*root);
             }
             backend.Step();
