@@ -1,6 +1,6 @@
 #pragma once
-// Reads RIFF/WAVE files: integer PCM, 8 or 16 bits, one or two channels, any rate. Anything else, and
-// any damaged file, gives no clip and the reason in words.
+// Reads RIFF/WAVE files: integer PCM of 8 or 16 bits, or IMA ADPCM (what the game ships), one or two
+// channels, any rate. Anything else, and any damaged file, gives no clip and the reason in words.
 #include <span>
 #include <string>
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/WavDecoder.h"
 #include "tools/synth/Clip.h"
 #include "tools/synth/RecipeBook.h"
 
@@ -47,7 +48,8 @@ struct Wav {
     double Seconds() const { return static_cast<double>(samples.size()) / channels / rate; }
 };
 
-// Walks the chunks as a loader would; a broken file comes back with format 0.
+// The format as the file states it, the samples as the game decodes them; a broken file comes back with
+// format 0.
 Wav ReadWav(const std::filesystem::path& file) {
     const std::string bytes = ReadFile(file);
     Wav wav;
@@ -61,12 +63,14 @@ Wav ReadWav(const std::filesystem::path& file) {
             wav.channels = static_cast<int>(LittleEndian(bytes, at + 10, 2));
             wav.rate = static_cast<int>(LittleEndian(bytes, at + 12, 4));
             wav.bits = static_cast<int>(LittleEndian(bytes, at + 22, 2));
-        } else if (id == "data") {
-            for (std::size_t i = 0; i + 1 < size; i += 2)
-                wav.samples.push_back(static_cast<std::int16_t>(LittleEndian(bytes, at + 8 + i, 2)));
         }
         at += 8 + size + (size & 1);
     }
+    std::string whyNot;
+    const auto clip = engine::WavDecoder::Decode(
+        file.string(), {reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()}, whyNot);
+    if (!clip) return Wav{};
+    wav.samples = clip->Samples();
     return wav;
 }
 
@@ -121,15 +125,16 @@ struct Section {
     double longest;
 };
 
-TEST(BuiltAssets, EveryManifestEntryIsAPcmWavOfPlausibleLengthAndLevel) {
+TEST(BuiltAssets, EveryManifestEntryIsAnAdpcmWavOfPlausibleLengthAndLevel) {
     const nlohmann::json manifest = ReadJson(kAssets / "sounds.json");
     for (const Section& section : {Section{"Sounds", 0.03, 3.0}, Section{"Music", 20.0, 40.0}}) {
         ASSERT_FALSE(manifest[section.name].empty()) << section.name;
         for (const auto& [name, recipe] : manifest[section.name].items()) {
             const Wav wav = ReadWav(kAssets / "GameSounds" / section.name / (name + ".wav"));
             SCOPED_TRACE(std::string(section.name) + "/" + name);
-            ASSERT_EQ(wav.format, 1);
-            ASSERT_EQ(wav.bits, 16);
+            // IMA ADPCM: a quarter of the download of 16-bit PCM.
+            ASSERT_EQ(wav.format, 0x11);
+            ASSERT_EQ(wav.bits, 4);
             ASSERT_TRUE(wav.channels == 1 || wav.channels == 2);
             ASSERT_EQ(wav.rate, 44100);
             EXPECT_GE(wav.Seconds(), section.shortest);

@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/audio/WavDecoder.h"
+#include "tests/engine/audio/WavBytes.h"
+#include "tools/synth/RecipeBook.h"
+
 namespace {
 
 std::uint32_t LittleEndian(const std::string& bytes, std::size_t at, int size) {
@@ -23,30 +27,56 @@ synth::Clip ThreeStereoFrames() {
     return clip;
 }
 
-TEST(WavWriter, HeaderDescribesSixteenBitPcm) {
+engine::AudioClipRef Decode(const std::string& bytes) {
+    std::string whyNot;
+    auto clip = engine::WavDecoder::Decode(
+        "test", {reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()}, whyNot);
+    EXPECT_TRUE(clip) << whyNot;
+    return clip;
+}
+
+TEST(WavWriter, HeaderDescribesImaAdpcmWithTheFrameCount) {
     const std::string bytes = synth::WavWriter::Encode(ThreeStereoFrames());
-    ASSERT_EQ(bytes.size(), 44u + 12u);
+    // One block: both channels' headers, then one turn of 4 bytes each.
+    ASSERT_EQ(bytes.size(), 60u + 16u);
     EXPECT_EQ(bytes.substr(0, 4), "RIFF");
     EXPECT_EQ(LittleEndian(bytes, 4, 4), bytes.size() - 8);
     EXPECT_EQ(bytes.substr(8, 8), "WAVEfmt ");
-    EXPECT_EQ(LittleEndian(bytes, 16, 4), 16u);         // format chunk size
-    EXPECT_EQ(LittleEndian(bytes, 20, 2), 1u);          // integer PCM
-    EXPECT_EQ(LittleEndian(bytes, 22, 2), 2u);          // channels
-    EXPECT_EQ(LittleEndian(bytes, 24, 4), 22050u);      // frames per second
-    EXPECT_EQ(LittleEndian(bytes, 28, 4), 22050u * 4);  // bytes per second
-    EXPECT_EQ(LittleEndian(bytes, 32, 2), 4u);          // bytes per frame
-    EXPECT_EQ(LittleEndian(bytes, 34, 2), 16u);         // bits per sample
-    EXPECT_EQ(bytes.substr(36, 4), "data");
-    EXPECT_EQ(LittleEndian(bytes, 40, 4), 12u);
+    EXPECT_EQ(LittleEndian(bytes, 16, 4), 20u);    // format chunk size
+    EXPECT_EQ(LittleEndian(bytes, 20, 2), 0x11u);  // IMA ADPCM
+    EXPECT_EQ(LittleEndian(bytes, 22, 2), 2u);     // channels
+    EXPECT_EQ(LittleEndian(bytes, 24, 4), 22050u);
+    EXPECT_EQ(LittleEndian(bytes, 32, 2), 2048u);  // bytes per block
+    EXPECT_EQ(LittleEndian(bytes, 34, 2), 4u);     // bits per sample
+    EXPECT_EQ(LittleEndian(bytes, 38, 2), 2041u);  // frames per block
+    EXPECT_EQ(bytes.substr(40, 4), "fact");
+    EXPECT_EQ(LittleEndian(bytes, 48, 4), 3u);
+    EXPECT_EQ(bytes.substr(52, 4), "data");
+    EXPECT_EQ(LittleEndian(bytes, 56, 4), 16u);
+    EXPECT_EQ(Decode(bytes)->FrameCount(), 3u);
 }
 
-TEST(WavWriter, SamplesAreInterleavedClampedAndRounded) {
-    const std::string bytes = synth::WavWriter::Encode(ThreeStereoFrames());
-    ASSERT_EQ(bytes.size(), 56u);
-    const std::int16_t expected[] = {32767, -32767, 32767, -32767, 16384, 0};
-    for (std::size_t i = 0; i < 6; ++i)
-        EXPECT_EQ(static_cast<std::int16_t>(LittleEndian(bytes, 44 + 2 * i, 2)), expected[i])
-            << "sample " << i;
+TEST(WavWriter, SamplesAreClampedAndRounded) {
+    const std::vector<std::int16_t> expected = {32767, -32767, 32767, -32767, 16384, 0};
+    EXPECT_EQ(synth::WavWriter::Quantize(ThreeStereoFrames()), expected);
+}
+
+// The game's sounds as the game decodes them, against the 16-bit samples the encoder was given.
+TEST(WavWriter, ShippedRecipesDecodeCloseToTheirPcm) {
+    const struct {
+        const char* recipe;
+        double minimumDb;
+    } cases[] = {{"pistol-shot", 30}, {"click", 28}, {"reload", 20}, {"ambient-drone", 40}};
+    for (const auto& c : cases) {
+        const synth::Clip clip = synth::RecipeBook::Render(*synth::RecipeBook::Find(c.recipe));
+        const std::vector<std::int16_t> pcm = synth::WavWriter::Quantize(clip);
+        const engine::AudioClipRef decoded = Decode(synth::WavWriter::Encode(clip));
+        ASSERT_TRUE(decoded) << c.recipe;
+        EXPECT_EQ(decoded->SampleRate(), synth::RecipeBook::kSampleRate) << c.recipe;
+        EXPECT_EQ(decoded->Channels(), clip.Channels()) << c.recipe;
+        ASSERT_EQ(decoded->Samples().size(), pcm.size()) << c.recipe;
+        EXPECT_GT(engine::WavBytes::SignalToError(pcm, decoded->Samples()), c.minimumDb) << c.recipe;
+    }
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 #pragma once
-// Writes clips as 16-bit PCM WAV, the one format every audio loader reads.
+// Writes clips as IMA ADPCM WAV files: a quarter of the size of 16-bit PCM, which matters most in the
+// download of the web page. The codec is the game's own, so the game decodes what the encoder chose.
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "tools/synth/Clip.h"
 
@@ -9,7 +13,12 @@ namespace synth {
 
 class WavWriter {
 public:
-    // The whole file as bytes; samples beyond -1..1 are clamped, not wrapped.
+    // Bytes of a block per channel: 2041 frames, 46 ms at 44.1 kHz, 0.4 % of it headers.
+    static constexpr std::size_t kBlockBytesPerChannel = 1024;
+
+    // The clip as 16-bit samples, what the encoder follows; beyond -1..1 is clamped, not wrapped.
+    static std::vector<std::int16_t> Quantize(const Clip& clip);
+    // The whole file as bytes.
     static std::string Encode(const Clip& clip);
     static bool Save(const Clip& clip, const std::filesystem::path& file);
 };

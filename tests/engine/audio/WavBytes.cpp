@@ -1,5 +1,6 @@
 #include "tests/engine/audio/WavBytes.h"
 
+#include <cmath>
 #include <fstream>
 
 namespace engine {
@@ -9,13 +10,35 @@ void Put(std::string& out, std::uint32_t value, int bytes) {
     for (int i = 0; i < bytes; ++i)
         out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
 }
-void PutChunk(std::string& out, const char* tag, const std::string& body) {
-    out += tag;
-    Put(out, static_cast<std::uint32_t>(body.size()), 4);
-    out += body;
-    if (body.size() % 2) out.push_back('\0');
-}
 }  // namespace
+
+std::string WavBytes::Number(std::uint32_t value, int bytes) {
+    std::string out;
+    Put(out, value, bytes);
+    return out;
+}
+
+std::string WavBytes::Riff(const std::vector<std::pair<std::string, std::string>>& chunks) {
+    std::string body = "WAVE";
+    for (const auto& [tag, chunk] : chunks) {
+        body += tag;
+        Put(body, static_cast<std::uint32_t>(chunk.size()), 4);
+        body += chunk;
+        if (chunk.size() % 2) body.push_back('\0');
+    }
+    return "RIFF" + Number(static_cast<std::uint32_t>(body.size()), 4) + body;
+}
+
+std::string WavBytes::AdpcmFormat(int sampleRate, int channels, int blockAlign, int bits,
+                                  std::optional<int> framesPerBlock) {
+    std::string fmt = Number(0x11, 2) + Number(static_cast<std::uint32_t>(channels), 2) +
+                      Number(static_cast<std::uint32_t>(sampleRate), 4) +
+                      Number(static_cast<std::uint32_t>(sampleRate / 2 * channels), 4) +
+                      Number(static_cast<std::uint32_t>(blockAlign), 2) +
+                      Number(static_cast<std::uint32_t>(bits), 2);
+    if (framesPerBlock) fmt += Number(2, 2) + Number(static_cast<std::uint32_t>(*framesPerBlock), 2);
+    return fmt;
+}
 
 std::string WavBytes::Make(int sampleRate, int channels, int bits, const std::vector<int>& samples,
                            int format, bool extraChunk) {
@@ -29,13 +52,19 @@ std::string WavBytes::Make(int sampleRate, int channels, int bits, const std::ve
     std::string data;
     for (int s : samples)
         Put(data, static_cast<std::uint32_t>(s), bits / 8);
-    std::string body = "WAVE";
-    PutChunk(body, "fmt ", fmt);
-    if (extraChunk) PutChunk(body, "LIST", "odd");
-    PutChunk(body, "data", data);
-    std::string out = "RIFF";
-    Put(out, static_cast<std::uint32_t>(body.size()), 4);
-    return out + body;
+    if (extraChunk) return Riff({{"fmt ", fmt}, {"LIST", "odd"}, {"data", data}});
+    return Riff({{"fmt ", fmt}, {"data", data}});
+}
+
+double WavBytes::SignalToError(const std::vector<std::int16_t>& original,
+                               const std::vector<std::int16_t>& decoded) {
+    double signal = 0;
+    double error = 0;
+    for (std::size_t i = 0; i < original.size() && i < decoded.size(); ++i) {
+        signal += static_cast<double>(original[i]) * original[i];
+        error += std::pow(static_cast<double>(decoded[i]) - original[i], 2);
+    }
+    return error == 0 ? INFINITY : 10 * std::log10(signal / error);
 }
 
 std::string WavBytes::Tone(double seconds, int sampleRate, int level) {
