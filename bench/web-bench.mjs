@@ -3,7 +3,7 @@
 //   node bench/web-bench.mjs WEB-DIR NODE-MODULES
 import { mkdtempSync, readFileSync, readdirSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+import { join, relative } from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { findChromium, launch, serve } from '../tools/web/browser.mjs';
 
@@ -12,16 +12,23 @@ const runs = 5;
 const mb = (bytes) => (bytes / 1e6).toFixed(2);
 const median = (values) => values.sort((a, b) => a - b)[values.length >> 1];
 
-// Every file of the page, gzipped as the server sends it.
+// Every file of the page, gzipped as the server sends it: the page itself, and the music beside it in
+// assets/, which the game fetches once it plays.
+const files = (dir) => readdirSync(dir, { withFileTypes: true }).flatMap((e) =>
+  e.isDirectory() ? files(join(dir, e.name)) : [join(dir, e.name)]);
 let raw = 0;
 let sent = 0;
-for (const name of readdirSync(webDir).filter((f) => f.startsWith('index.'))) {
-  const data = readFileSync(join(webDir, name));
+let later = 0;
+const pageFiles = readdirSync(webDir).filter((f) => f.startsWith('index.')).map((f) => join(webDir, f));
+for (const file of [...pageFiles, ...files(join(webDir, 'assets'))]) {
+  const data = readFileSync(file);
   const gz = gzipSync(data, { level: 6 }).length;
   raw += data.length;
   sent += gz;
-  console.log(`${name}: ${mb(data.length)} MB, ${mb(gz)} MB gzipped`);
+  if (!pageFiles.includes(file)) later += gz;
+  console.log(`${relative(webDir, file)}: ${mb(data.length)} MB, ${mb(gz)} MB gzipped`);
 }
+console.log(`before the first frame: ${mb(sent - later)} MB gzipped; fetched after it: ${mb(later)} MB`);
 console.log(`download: ${mb(sent)} MB gzipped (${mb(raw)} MB as built)`);
 
 const chromium = findChromium();

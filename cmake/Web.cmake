@@ -21,12 +21,15 @@ add_library(engine_sdl OBJECT ${ENGINE_SDL_SOURCES})
 target_link_libraries(engine_sdl PUBLIC engine pustosh_web_sdl)
 pustosh_warnings(engine_sdl)
 
-# The page: index.html, its script, the module and the packed assets, all under build-web/.
+# The page: index.html, its script, the module and the packed assets, all under build-web/. The music
+# stays out of the package, which the first frame waits for: it lies beside it in assets/, and the game
+# fetches a piece when it first plays it.
 set(_web ${CMAKE_SOURCE_DIR}/engine/platform/web)
 set(PUSTOSH_WEB_LINK_OPTIONS
   "SHELL:--shell-file ${_web}/shell.html"
   "SHELL:--js-library ${_web}/library_pustosh.js"
   "SHELL:--preload-file ${PUSTOSH_WEB_ASSETS}@/assets"
+  "SHELL:--exclude-file */GameSounds/Music/*"
   -lidbfs.js
   -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=64MB

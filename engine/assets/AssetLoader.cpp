@@ -16,6 +16,11 @@ namespace {
 constexpr int kClipWorkers = 2;
 // No clip of ours comes near this; a bigger file is damaged or not ours, and is not read.
 constexpr std::uintmax_t kMaxClipBytes = 256u << 20;
+
+std::filesystem::path WithExtension(std::filesystem::path file) {
+    file += ".wav";
+    return file;
+}
 }  // namespace
 
 AssetLoader::AssetLoader(const std::filesystem::path& root)
@@ -63,6 +68,15 @@ ClipRequest AssetLoader::LoadClipAsync(std::string_view assetPath) {
         request.Finish(nullptr);
         return request;
     }
+    std::error_code ec;
+    if (fetcher_ && clipLoading_ == ClipLoading::Background &&
+        !std::filesystem::exists(WithExtension(*file), ec)) {
+        const std::string relative = WithExtension(file->lexically_relative(root_)).generic_string();
+        fetcher_(relative, [request](std::optional<Bytes> bytes) mutable {
+            request.Finish(bytes ? DecodeClip(*bytes, request.AssetPath()) : nullptr);
+        });
+        return request;
+    }
     if (clipLoading_ == ClipLoading::NextFrame) {
         nextFrame_.emplace_back(request, std::move(*file));
         return request;
@@ -81,8 +95,7 @@ void AssetLoader::BeginFrame() {
 
 AudioClipRef AssetLoader::ReadClip(const std::filesystem::path& file, const std::string& assetPath,
                                    bool logMissing) {
-    std::filesystem::path wav = file;
-    wav += ".wav";
+    const std::filesystem::path wav = WithExtension(file);
     std::error_code ec;
     const auto size = std::filesystem::file_size(wav, ec);
     if (ec || !std::filesystem::is_regular_file(wav, ec)) {
@@ -95,11 +108,15 @@ AudioClipRef AssetLoader::ReadClip(const std::filesystem::path& file, const std:
         return nullptr;
     }
     std::ifstream in(wav, std::ios::binary);
-    std::vector<unsigned char> bytes(static_cast<std::size_t>(size));
+    Bytes bytes(static_cast<std::size_t>(size));
     if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
         Log::Write("AssetLoader: cannot read clip " + assetPath);
         return nullptr;
     }
+    return DecodeClip(bytes, assetPath);
+}
+
+AudioClipRef AssetLoader::DecodeClip(const Bytes& bytes, const std::string& assetPath) {
     std::string whyNot;
     AudioClipRef clip = WavDecoder::Decode(assetPath, bytes, whyNot);
     if (!clip) Log::Write("AssetLoader: cannot decode clip " + assetPath + ": " + whyNot);

@@ -3,8 +3,10 @@
 // refused and logged. Clips asked for in the background load either in step with the frames (the
 // default) or on the loader's own worker threads, which it joins when it goes.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -25,6 +27,13 @@ public:
     // machine. In the background: whenever a worker has read it, for the windowed game, whose frames
     // take real time and must not wait for the disk.
     enum class ClipLoading { NextFrame, Background };
+
+    // Fetches a file left out of the asset folder (the web page's music, which comes after the first
+    // frame rather than before it): the file's path inside the folder, and what to call, on the main
+    // thread, with its bytes or with nothing when it cannot be had.
+    using Bytes = std::vector<unsigned char>;
+    using Fetcher =
+        std::function<void(const std::string& file, std::function<void(std::optional<Bytes>)> done)>;
 
     explicit AssetLoader(const std::filesystem::path& root);
     ~AssetLoader() override;
@@ -49,6 +58,8 @@ public:
     ClipRequest LoadClipAsync(std::string_view assetPath);
     // Applies to the clips asked for afterwards.
     void SetClipLoading(ClipLoading loading) { clipLoading_ = loading; }
+    // Clips asked for in the background whose file is not in the folder are fetched through this.
+    void SetFetcher(Fetcher fetcher) { fetcher_ = std::move(fetcher); }
     // The engine calls this as each frame begins: the clips asked for in step with the frames since
     // the last call are read now, in the order asked.
     void BeginFrame();
@@ -56,9 +67,11 @@ public:
 private:
     static AudioClipRef ReadClip(const std::filesystem::path& file, const std::string& assetPath,
                                  bool logMissing);
+    static AudioClipRef DecodeClip(const Bytes& bytes, const std::string& assetPath);
 
     std::filesystem::path root_;
     ClipLoading clipLoading_ = ClipLoading::NextFrame;
+    Fetcher fetcher_;
     std::vector<std::pair<ClipRequest, std::filesystem::path>> nextFrame_;
     // Made on the first asynchronous load, so loaders that never load clips start no threads.
     std::unique_ptr<WorkerPool> workers_;

@@ -57,6 +57,10 @@ try {
     assert.ok(m.scrollH <= m.vh && m.scrollW <= m.vw, `page scrolls: ${JSON.stringify(m)}`);
   });
 
+  await check('the music, fetched after the first frame, plays on the start screen', async () => {
+    await game.shown('Sound/Music: Убежище');
+  });
+
   await check('a finger on the start screen\'s new game opens the main scene', async () => {
     await game.shot('0-start');
     await game.tap('Canvas/Menu/NewGame');

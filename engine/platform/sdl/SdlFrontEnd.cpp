@@ -1,6 +1,7 @@
 #include "engine/platform/sdl/SdlFrontEnd.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -90,7 +91,7 @@ SdlFrontEnd::SdlFrontEnd(Engine& engine, const std::filesystem::path& assets, Mo
         page_ = std::make_unique<BrowserPage>(engine_,
                                               [this](const std::string& path) { return WindowRectOf(path); });
 #endif
-        if (mixer) audio_ = std::make_unique<SdlAudioOutput>(*mixer);
+        mixer_ = mixer;
         WebAddress::SetOpener([](const std::string& url) {
             if (SDL_OpenURL(url.c_str()) != 0) Log::Write("cannot open " + url + ": " + SDL_GetError());
         });
@@ -134,6 +135,10 @@ void SdlFrontEnd::Run(const std::function<void()>& beforeFrame, int frames) {
 
 bool SdlFrontEnd::Frame(const std::function<void()>& beforeFrame, double& last) {
     if (!engine_.Running()) return false;
+    // The sound device opens in the frame after the first one shown: opening it (an audio context, in
+    // a browser) takes about as long as drawing that frame, and there is nothing to hear before it.
+    if (mixer_ && framesDrawn_ > 0)
+        audio_ = std::make_unique<SdlAudioOutput>(*std::exchange(mixer_, nullptr));
     SDL_Event event;
     while (SDL_PollEvent(&event))
         Handle(event);

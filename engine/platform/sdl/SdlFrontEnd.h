@@ -33,9 +33,9 @@ class SdlFrontEnd {
 public:
     enum class Mode { Window, Offscreen };
 
-    // Sound plays from `mixer` in a window; offscreen there is none. The window opens at `width` x
-    // `height` pixels (a phone fills its screen); offscreen, screenshots have that size. Either way the
-    // engine's screen size follows the drawing area's shape.
+    // Sound plays from `mixer` in a window, from the first frame shown on; offscreen there is none. The
+    // window opens at `width` x `height` pixels (a phone fills its screen); offscreen, screenshots have that
+    // size. Either way the engine's screen size follows the drawing area's shape.
     SdlFrontEnd(Engine& engine, const std::filesystem::path& assets, Mode mode, AudioMixer* mixer,
                 int width = 1280, int height = 720);
     ~SdlFrontEnd();
@@ -72,6 +72,7 @@ private:
     std::unique_ptr<SdlScreen> screen_;
     std::unique_ptr<Painter> painter_;
     std::unique_ptr<SdlAudioOutput> audio_;
+    AudioMixer* mixer_ = nullptr;  // until the sound device opens
 #ifdef __EMSCRIPTEN__
     std::unique_ptr<BrowserPage> page_;
 #endif

@@ -2,11 +2,15 @@
 
 #include <emscripten.h>
 
+#include <cstdio>
+#include <memory>
 #include <string>
 #include <utility>
 
+#include "engine/assets/AssetLoader.h"
 #include "engine/core/Engine.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/services/Log.h"
 
 // library_pustosh.js
 extern "C" {
@@ -22,10 +26,51 @@ BrowserPage* current = nullptr;
 void CallFrame(void* frame) {
     if (!(*static_cast<std::function<bool()>*>(frame))()) emscripten_cancel_main_loop();
 }
+
+// The asset files the page leaves out of its package lie beside it on the server, under assets/.
+struct Fetch {
+    std::string file;
+    std::function<void(std::optional<AssetLoader::Bytes>)> done;
+};
+
+// A file name as a URL path: anything but plain letters, digits and separators percent-encoded.
+std::string UrlOf(const std::string& file) {
+    std::string url = "assets/";
+    for (unsigned char c : file) {
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '/' ||
+            c == '-' || c == '_' || c == '.') {
+            url += static_cast<char>(c);
+        } else {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "%%%02X", c);
+            url += hex;
+        }
+    }
+    return url;
+}
+
+void Fetched(unsigned, void* arg, void* data, unsigned size) {
+    const std::unique_ptr<Fetch> fetch(static_cast<Fetch*>(arg));
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    fetch->done(AssetLoader::Bytes(bytes, bytes + size));
+}
+
+void NotFetched(unsigned, void* arg, int status, const char*) {
+    const std::unique_ptr<Fetch> fetch(static_cast<Fetch*>(arg));
+    Log::Write("BrowserPage: cannot fetch " + fetch->file + " (HTTP status " + std::to_string(status) + ")");
+    fetch->done(std::nullopt);
+}
+
+void FetchFromServer(const std::string& file, std::function<void(std::optional<AssetLoader::Bytes>)> done) {
+    auto* fetch = new Fetch{file, std::move(done)};
+    // 1: the page's copy of the bytes is freed once Fetched returns.
+    emscripten_async_wget2_data(UrlOf(file).c_str(), "GET", "", fetch, 1, &Fetched, &NotFetched, nullptr);
+}
 }  // namespace
 
 BrowserPage::BrowserPage(Engine& engine, Locator locate) : engine_(engine), locate_(std::move(locate)) {
     current = this;
+    engine_.Assets().SetFetcher(&FetchFromServer);
     // Watchers run as the event is raised, inside the browser's own handler: the page may be gone
     // before the next frame would see the event.
     SDL_AddEventWatch(&BrowserPage::Watch, this);
@@ -33,6 +78,7 @@ BrowserPage::BrowserPage(Engine& engine, Locator locate) : engine_(engine), loca
 
 BrowserPage::~BrowserPage() {
     SDL_DelEventWatch(&BrowserPage::Watch, this);
+    engine_.Assets().SetFetcher({});
     current = nullptr;
 }
 

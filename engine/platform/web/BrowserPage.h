@@ -3,7 +3,7 @@
 // so the game never blocks the page. A tab that is hidden or closed runs the game's quit calls at once,
 // as going to the background does on a phone, and every frame whose writes were committed is copied
 // to the browser's storage; library_pustosh.js keeps the data folder there and loads it before the
-// first scene.
+// first scene. Clips the page's package leaves out (the music) are fetched from the server when asked for.
 #include <SDL.h>
 
 #include <cstdint>

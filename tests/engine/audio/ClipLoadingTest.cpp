@@ -2,8 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/AssetLoader.h"
@@ -101,6 +105,35 @@ TEST_F(ClipLoadingTest, InStepWithTheFramesAClipAskedForInOneFrameIsReadyWhenThe
     EXPECT_TRUE(none.IsDone());
     EXPECT_FALSE(none.Clip());
     EXPECT_TRUE(log.Lines().empty()) << "the requester reports the missing file";
+}
+
+TEST_F(ClipLoadingTest, InTheBackgroundAClipLeftOutOfTheFolderIsFetchedAndDecodedWhenItComes) {
+    engine.Assets().SetClipLoading(AssetLoader::ClipLoading::Background);
+    std::vector<std::pair<std::string, std::function<void(std::optional<AssetLoader::Bytes>)>>> asked;
+    engine.Assets().SetFetcher([&](const std::string& file, auto done) { asked.emplace_back(file, done); });
+    Log::Capture log;
+    const ClipRequest late = engine.Assets().LoadClipAsync("GameSounds/Music/./late");
+    const ClipRequest gone = engine.Assets().LoadClipAsync("GameSounds/Music/gone");
+    const ClipRequest damaged = engine.Assets().LoadClipAsync("GameSounds/Music/damaged");
+    const ClipRequest here = engine.Assets().LoadClipAsync("GameSounds/Sounds/beep");
+    ASSERT_EQ(asked.size(), 3u) << "a clip in the folder is read from there";
+    EXPECT_EQ(asked[0].first, "GameSounds/Music/late.wav");
+    EXPECT_FALSE(late.IsDone());
+
+    const std::string tone = WavBytes::Tone(0.5);
+    asked[0].second(AssetLoader::Bytes(tone.begin(), tone.end()));
+    asked[1].second(std::nullopt);
+    asked[2].second(AssetLoader::Bytes{'R', 'I', 'F', 'F'});
+    ASSERT_TRUE(late.IsDone());
+    ASSERT_TRUE(late.Clip());
+    EXPECT_DOUBLE_EQ(late.Clip()->Length(), 0.5);
+    EXPECT_TRUE(gone.IsDone());
+    EXPECT_FALSE(gone.Clip());
+    EXPECT_TRUE(damaged.IsDone());
+    EXPECT_FALSE(damaged.Clip());
+    EXPECT_TRUE(log.Contains("cannot decode clip GameSounds/Music/damaged: not a WAV file"));
+    StepUntilDone({here});
+    EXPECT_TRUE(here.Clip());
 }
 
 TEST_F(ClipLoadingTest, PathsOutsideTheAssetFolderAreRefusedAtOnce) {
