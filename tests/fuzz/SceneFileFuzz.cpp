@@ -1,7 +1,6 @@
 // The scene file loader. Input: a scene file. It is loaded from an asset folder of its own that also
 // holds the game's scenes, scene pieces and templates, so includes reach real files. Beyond not crashing, a
 // scene it accepts has no key twice in one object: there the last one would win without a word.
-#include <unistd.h>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -17,39 +16,11 @@
 #include "engine/core/Engine.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/services/Log.h"
+#include "tests/fuzz/AssetFolder.h"
 
 using namespace engine;
 
 namespace {
-
-// A folder of this process's own, removed when it ends. One that a crashed run left behind is removed
-// by the next run.
-class AssetFolder {
-public:
-    AssetFolder() : root_(Base() / (kPrefix + std::to_string(getpid()))) {
-        std::error_code ignored;
-        for (const auto& e : std::filesystem::directory_iterator(Base(), ignored)) {
-            const std::string name = e.path().filename().string();
-            if (name.starts_with(kPrefix) && !std::filesystem::exists("/proc/" + name.substr(kPrefix.size())))
-                std::filesystem::remove_all(e.path(), ignored);
-        }
-        std::filesystem::remove_all(root_);
-        std::filesystem::create_directories(root_);
-        for (const char* folder : {"scenes", "templates"})
-            std::filesystem::copy(std::filesystem::path(PUSTOSH_SOURCE_ASSETS) / folder, root_ / folder,
-                                  std::filesystem::copy_options::recursive);
-    }
-    ~AssetFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(root_, ignored);
-    }
-    const std::filesystem::path& Root() const { return root_; }
-
-private:
-    static inline const std::string kPrefix = "pustosh-fuzz-scene-";
-    static std::filesystem::path Base() { return std::filesystem::temp_directory_path(); }
-    std::filesystem::path root_;
-};
 
 // The first key that appears twice in one object, or empty.
 std::string RepeatedKey(const std::uint8_t* data, std::size_t size) {
@@ -70,7 +41,7 @@ std::string RepeatedKey(const std::uint8_t* data, std::size_t size) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const AssetFolder folder;
+    static const AssetFolder folder("pustosh-fuzz-scene-");
     {
         std::ofstream out(folder.Root() / "scenes" / "Fuzz.json", std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
