@@ -1,7 +1,5 @@
 #include "inventory/InventorySlot.h"
 
-#include <array>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -15,21 +13,12 @@
 #include "engine/ui/Camera.h"
 #include "inventory/RarityColour.h"
 #include "items/ItemMain.h"
+#include "items/SavedItem.h"
 #include "state/PlayerData.h"
 #include "state/SaveAside.h"
 
 namespace {
 const engine::ClassRegistrar<InventorySlot> registrar("InventorySlot");
-
-// The kinds a saved item may name; nothing else is ever made from a saved text.
-constexpr std::array<std::string_view, 8> kKinds = {"WeaponOne", "WeaponTwo", "Consumables", "Head",
-                                                    "Body",      "Backpack",  "Stuff",       "Ammo"};
-
-const engine::ClassInfo* KindNamed(const std::string& types) {
-    for (std::string_view kind : kKinds)
-        if (types == kind) return engine::ClassRegistry::Instance().Find(kind);
-    return nullptr;
-}
 }  // namespace
 
 void InventorySlot::OnStart() {
@@ -159,18 +148,8 @@ bool InventorySlot::RestoreEntry() {
         engine.Prefs(), Owner().Name(), [&](const std::string& text, std::vector<std::string>& errors) {
             // The base fields first: they say which kind the saved item is.
             ItemMain plain;
-            if (!engine::JsonObject::Overwrite(engine::ClassInfo::Of<ItemMain>(), &plain, text, errors))
-                return false;
-            const engine::ClassInfo* kind = KindNamed(plain.types);
-            if (!kind) {
-                errors.push_back("no item kind is called \"" + plain.types + "\"");
-                return false;
-            }
-            // No count of units below one is ever saved; selling such a stack would take the hero's money.
-            if (plain.stack < 1) {
-                errors.push_back("a stack of " + std::to_string(plain.stack) + " units");
-                return false;
-            }
+            const engine::ClassInfo* kind = SavedItem::Kind(plain, text, errors);
+            if (!kind) return false;
             engine::SceneObject& object = engine.GetScene().CreateObject(plain.types);
             engine::Component& restored = object.AddComponent(*kind);
             if (!engine::JsonObject::Overwrite(*kind, kind->ObjectOf(restored), text, errors)) {

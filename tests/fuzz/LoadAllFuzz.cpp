@@ -5,6 +5,8 @@
 // "KEY<TAB>VALUE"; a line without a tab is a key with an empty value, a later line for a key replaces an
 // earlier one. Beyond not crashing:
 //   - a saved text the first restore could not read is kept aside whole under its key's ".damaged";
+//   - every item worn or in the bag is one the bag would restore: of the kind its `types` names, with
+//     at least one unit (a worn item goes into the bag when it is taken off);
 //   - what SaveAll then wrote restores without a problem logged and without anything kept aside, and
 //     saves the very same documents again.
 #include <cstdint>
@@ -26,6 +28,12 @@
 #include "engine/services/Log.h"
 #include "inventory/Inventory.h"
 #include "inventory/InventorySlot.h"
+#include "items/Backpack.h"
+#include "items/Body.h"
+#include "items/Head.h"
+#include "items/ItemMain.h"
+#include "items/WeaponOne.h"
+#include "items/WeaponTwo.h"
 #include "state/PlayerData.h"
 #include "state/SaveAside.h"
 #include "tests/fuzz/AssetFolder.h"
@@ -109,6 +117,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (keptNow && (given == input.end() || given->second != *asideNow))
             Fail("\"" + aside + "\" does not hold the text that was under \"" + key + "\"", log);
     }
+
+    std::vector<const ItemMain*> held = {PlayerData::data.weaponOne.Get(), PlayerData::data.weaponTwo.Get(),
+                                         PlayerData::data.head.Get(), PlayerData::data.body.Get(),
+                                         PlayerData::data.backpack.Get()};
+    for (const auto& slot : hero.inventory->inventory)
+        if (slot) held.push_back(slot->item.Get());
+    for (const ItemMain* item : held)
+        if (item && (item->types != item->Class().Name() || item->stack < 1))
+            Fail("the hero holds " + item->DisplayText() + ", a " + item->Class().Name() +
+                     " that says it is a \"" + item->types + "\", in a stack of " +
+                     std::to_string(item->stack),
+                 log);
 
     hero.SaveAll();
     const Store saved = Documents(prefs, keys);

@@ -27,6 +27,7 @@ protected:
     template <class Kind>
     Ref<Kind> Template(const std::string& nameRus, float weight) {
         auto& item = engine.GetScene().CreateTemplate("Start" + nameRus).AddComponent<Kind>();
+        item.types = ClassInfo::Of<Kind>().Name();
         item.nameRus = nameRus;
         item.weight = weight;
         return &item;
@@ -141,6 +142,44 @@ TEST_F(HeroLifecycleTest, RestoringClampsHealthAndKeepsADamagedRecordAside) {
     EXPECT_EQ(Stored("HeroHead.damaged"), "[]");
     backend.RunFor(1.1);
     EXPECT_EQ(Stored("Hero.damaged"), damaged) << "the autosave writes its own keys only";
+}
+
+TEST_F(HeroLifecycleTest, AWornItemRestoresOnlyAsTheBagWouldRestoreIt) {
+    // Taken off, a worn item goes into the bag: one of another kind would come back as that kind next
+    // time, a stack below one unit would sell for the hero's money.
+    struct Case {
+        const char* document;
+        const char* reason;  // empty when the document is restored
+    };
+    const Case cases[] = {
+        {R"({"types":"Ammo","nameRus":"Патроны"})", "a Ammo cannot be worn as Head"},
+        {R"({"types":"Dragon","nameRus":"Дракон"})", "no item kind is called \"Dragon\""},
+        {R"({"types":"Head","nameRus":"Шлем","stack":0})", "a stack of 0 units"},
+        {R"({"types":"Head","nameRus":"Шлем","stack":-5})", "a stack of -5 units"},
+        {R"({"types":"Head","nameRus":"Шлем","stack":2})", ""},
+        {R"({"nameRus":"Шлем"})", ""},
+    };
+    PlayerData::Data& data = PlayerData::data;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.document);
+        data = PlayerData::Data{};
+        log.Clear();
+        engine.Prefs().SetString("Hero", JsonObject::Write(data));
+        engine.Prefs().SetString("HeroHead", c.document);
+        engine.Prefs().DeleteKey("HeroHead.damaged");
+        StartHero();
+        ASSERT_TRUE(data.head);
+        EXPECT_EQ(data.head->types, "Head");
+        if (*c.reason) {
+            EXPECT_EQ(data.head->nameRus, "Каска") << "the starting item stays";
+            EXPECT_EQ(data.head->stack, 1);
+            EXPECT_EQ(Stored("HeroHead.damaged"), c.document);
+            EXPECT_TRUE(log.Contains(c.reason));
+        } else {
+            EXPECT_EQ(data.head->nameRus, "Шлем");
+            EXPECT_FALSE(engine.Prefs().HasKey("HeroHead.damaged"));
+        }
+    }
 }
 
 TEST_F(HeroLifecycleTest, TheAutosaveWaitsForAnItemOnItsWayIntoTheBag) {
