@@ -10,8 +10,6 @@
 //   - what SaveAll then wrote restores without a problem logged and without anything kept aside, and
 //     saves the very same documents again.
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -37,19 +35,13 @@
 #include "state/PlayerData.h"
 #include "state/SaveAside.h"
 #include "tests/fuzz/AssetFolder.h"
+#include "tests/fuzz/FuzzFinding.h"
 
 using namespace engine;
 
 namespace {
 
 using Store = std::map<std::string, std::string>;
-
-[[noreturn]] void Fail(const std::string& what, const Log::Capture& log) {
-    std::fprintf(stderr, "%s\n", what.c_str());
-    for (const auto& line : log.Lines())
-        std::fprintf(stderr, "  log: %s\n", line.c_str());
-    std::abort();
-}
 
 Store Decode(std::string_view input) {
     Store store;
@@ -102,7 +94,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     PlayerData::data = PlayerData::Data{};
     std::vector<std::string> problems;
     auto scene = SceneLoader(folder.Root()).Load(engine, "HeroAndBag", problems);
-    if (!scene) Fail("the scene does not load: " + (problems.empty() ? "" : problems.front()), log);
+    if (!scene)
+        FuzzFinding::Report("the scene does not load: " + (problems.empty() ? "" : problems.front()), log);
     engine.RunScene(std::move(scene));
     PlayerData& hero = *engine.GetScene().Find(PlayerData::kRecordKey)->GetComponent<PlayerData>();
     if (!prefs.HasKey(PlayerData::kRecordKey)) hero.LoadAll();
@@ -115,7 +108,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::optional<std::string> asideNow = prefs.Find(aside);
         const bool keptNow = asideNow && (asideBefore == input.end() || asideBefore->second != *asideNow);
         if (keptNow && (given == input.end() || given->second != *asideNow))
-            Fail("\"" + aside + "\" does not hold the text that was under \"" + key + "\"", log);
+            FuzzFinding::Report("\"" + aside + "\" does not hold the text that was under \"" + key + "\"",
+                                log);
     }
 
     std::vector<const ItemMain*> held = {PlayerData::data.weaponOne.Get(), PlayerData::data.weaponTwo.Get(),
@@ -125,10 +119,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (slot) held.push_back(slot->item.Get());
     for (const ItemMain* item : held)
         if (item && (item->types != item->Class().Name() || item->stack < 1))
-            Fail("the hero holds " + item->DisplayText() + ", a " + item->Class().Name() +
-                     " that says it is a \"" + item->types + "\", in a stack of " +
-                     std::to_string(item->stack),
-                 log);
+            FuzzFinding::Report("the hero holds " + item->DisplayText() + ", a " + item->Class().Name() +
+                                    " that says it is a \"" + item->types + "\", in a stack of " +
+                                    std::to_string(item->stack),
+                                log);
 
     hero.SaveAll();
     const Store saved = Documents(prefs, keys);
@@ -137,12 +131,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     hero.SaveAll();
     for (const auto& line : log.Lines())
         if (line.starts_with("Saved game") || line.starts_with("JSON") || line.starts_with("PreferenceStore"))
-            Fail("what SaveAll wrote restores with a problem", log);
+            FuzzFinding::Report("what SaveAll wrote restores with a problem", log);
     if (const Store again = Documents(prefs, keys); again != saved) {
         for (const auto& [key, text] : again)
             if (saved.count(key) == 0 || saved.at(key) != text)
-                Fail("\"" + key + "\" reads back as something else:\n" + text, log);
-        Fail("a saved document is gone after restoring", log);
+                FuzzFinding::Report("\"" + key + "\" reads back as something else:\n" + text, log);
+        FuzzFinding::Report("a saved document is gone after restoring", log);
     }
     return 0;
 }

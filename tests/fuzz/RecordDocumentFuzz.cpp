@@ -4,8 +4,6 @@
 //     lost;
 //   - a restored record, saved and restored again, restores without a word and saves the same text.
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,17 +15,11 @@
 #include "engine/services/Log.h"
 #include "state/PlayerData.h"
 #include "state/SaveAside.h"
+#include "tests/fuzz/FuzzFinding.h"
 
 using namespace engine;
 
 namespace {
-
-[[noreturn]] void Fail(const char* what, const std::string& text, const Log::Capture& log) {
-    std::fprintf(stderr, "%s\n%s\n", what, text.c_str());
-    for (const auto& line : log.Lines())
-        std::fprintf(stderr, "  log: %s\n", line.c_str());
-    std::abort();
-}
 
 struct Outcome {
     std::optional<std::string> aside;
@@ -66,15 +58,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const Outcome first = Restore(document, start);
     if (first.aside) {
-        if (*first.aside != document) Fail("a refused record is not kept aside whole", document, log);
-        if (first.record != before) Fail("a refused record changed the hero", first.record, log);
+        if (*first.aside != document)
+            FuzzFinding::Report(std::string("a refused record is not kept aside whole\n") + document, log);
+        if (first.record != before)
+            FuzzFinding::Report(std::string("a refused record changed the hero\n") + first.record, log);
         return 0;
     }
 
     log.Clear();
     const Outcome second = Restore(first.record, PlayerData::Data{});
-    if (second.aside || log.Contains("Saved game")) Fail("the saved record is refused", first.record, log);
+    if (second.aside || log.Contains("Saved game"))
+        FuzzFinding::Report(std::string("the saved record is refused\n") + first.record, log);
     if (second.record != first.record)
-        Fail("the saved record reads back as something else", first.record + "\n" + second.record, log);
+        FuzzFinding::Report(std::string("the saved record reads back as something else\n") + first.record +
+                                "\n" + second.record,
+                            log);
     return 0;
 }

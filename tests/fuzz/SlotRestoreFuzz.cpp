@@ -4,8 +4,6 @@
 //     untouched, and then the document is kept aside whole: never both lost;
 //   - what the slot then saves restores on a fresh slot without a word, and saves the same text again.
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,17 +16,11 @@
 #include "inventory/InventorySlot.h"
 #include "items/Stuff.h"
 #include "state/SaveAside.h"
+#include "tests/fuzz/FuzzFinding.h"
 
 using namespace engine;
 
 namespace {
-
-[[noreturn]] void Fail(const char* what, const std::string& text, const Log::Capture& log) {
-    std::fprintf(stderr, "%s\n%s\n", what, text.c_str());
-    for (const auto& line : log.Lines())
-        std::fprintf(stderr, "  log: %s\n", line.c_str());
-    std::abort();
-}
 
 InventorySlot& MakeSlot(Engine& engine, const std::string& name) {
     return engine.GetScene().CreateObject(name).AddComponent<InventorySlot>();
@@ -61,13 +53,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::optional<std::string> aside = prefs.Find(SaveAside::KeyFor("Slot1"));
     if (held == &before) {
         if (JsonObject::Write(before) != beforeText)
-            Fail("a refused document changed the item", document, log);
-        if (aside != document) Fail("a refused document is not kept aside whole", document, log);
+            FuzzFinding::Report(std::string("a refused document changed the item\n") + document, log);
+        if (aside != document)
+            FuzzFinding::Report(std::string("a refused document is not kept aside whole\n") + document, log);
     } else {
-        if (!held) Fail("the slot lost its item", document, log);
-        if (aside) Fail("a restored document is kept aside as well", document, log);
+        if (!held) FuzzFinding::Report(std::string("the slot lost its item\n") + document, log);
+        if (aside)
+            FuzzFinding::Report(std::string("a restored document is kept aside as well\n") + document, log);
         if (held->Class().Name() != held->types)
-            Fail("the restored item is not of the kind its types names", held->Class().Name(), log);
+            FuzzFinding::Report(
+                std::string("the restored item is not of the kind its types names\n") + held->Class().Name(),
+                log);
     }
 
     slot.Save();
@@ -76,8 +72,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     InventorySlot& fresh = MakeSlot(engine, "Slot2");
     ItemMain* again = Restore(engine, fresh, saved);
     if (!again || prefs.HasKey(SaveAside::KeyFor("Slot2")) || !log.Lines().empty())
-        Fail("what the slot saved does not restore", saved, log);
+        FuzzFinding::Report(std::string("what the slot saved does not restore\n") + saved, log);
     if (const std::string resaved = JsonObject::Write(*again); resaved != saved)
-        Fail("what the slot saved reads back as something else", saved + "\n" + resaved, log);
+        FuzzFinding::Report(
+            std::string("what the slot saved reads back as something else\n") + saved + "\n" + resaved, log);
     return 0;
 }
