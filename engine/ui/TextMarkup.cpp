@@ -13,9 +13,12 @@ struct NamedColor {
     std::string_view name;
     Color color;
 };
+// Texts name their colours on dark panels: "green" is a lighter green than the web's #008000, which
+// reads at under 3:1 there; this one reads at over 5:1 and still differs plainly from "lime".
+constexpr Color kGreen{76 / 255.0f, 175 / 255.0f, 80 / 255.0f, 1};
 constexpr std::array kNamed{
     NamedColor{"white", {1, 1, 1, 1}},         NamedColor{"black", {0, 0, 0, 1}},
-    NamedColor{"red", {1, 0, 0, 1}},           NamedColor{"green", {0, 128 / 255.0f, 0, 1}},
+    NamedColor{"red", {1, 0, 0, 1}},           NamedColor{"green", kGreen},
     NamedColor{"lime", {0, 1, 0, 1}},          NamedColor{"blue", {0, 0, 1, 1}},
     NamedColor{"yellow", {1, 1, 0, 1}},        NamedColor{"orange", {1, 165 / 255.0f, 0, 1}},
     NamedColor{"grey", {0.5f, 0.5f, 0.5f, 1}}, NamedColor{"gray", {0.5f, 0.5f, 0.5f, 1}},

@@ -1,6 +1,6 @@
 // The game's look holds together: the palette reads on its panels, the frame pictures are built at the
 // size the style gives, scenes and templates use the palette, the type scale and the frames' borders, and
-// every window casts a shadow.
+// every window casts a shadow; the colour words of texts read on a panel.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +12,9 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/ui/TextMarkup.h"
 
 namespace {
 
@@ -27,20 +30,30 @@ const nlohmann::json& Style() {
     return style;
 }
 
-double Luminance(const std::string& hex) {
+engine::Color Hex(const std::string& hex) {
+    const auto channel = [&](int i) { return std::stoi(hex.substr(1 + 2 * i, 2), nullptr, 16) / 255.0f; };
+    return {channel(0), channel(1), channel(2), 1};
+}
+
+double Luminance(const engine::Color& color) {
     double sum = 0;
+    const double channels[] = {color.r, color.g, color.b};
     const double weights[] = {0.2126, 0.7152, 0.0722};
     for (int i = 0; i < 3; ++i) {
-        const double c = std::stoi(hex.substr(1 + 2 * i, 2), nullptr, 16) / 255.0;
+        const double c = channels[i];
         sum += weights[i] * (c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4));
     }
     return sum;
 }
 
-double Contrast(const std::string& a, const std::string& b) {
+double Contrast(const engine::Color& a, const engine::Color& b) {
     const double la = Luminance(a);
     const double lb = Luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+double Contrast(const std::string& a, const std::string& b) {
+    return Contrast(Hex(a), Hex(b));
 }
 
 TEST(StyleTest, TextAndSwitchesStandOutFromWhatTheyAreDrawnOn) {
@@ -59,6 +72,16 @@ TEST(StyleTest, TextAndSwitchesStandOutFromWhatTheyAreDrawnOn) {
     const auto& palette = Style()["palette"];
     for (const Case& c : cases)
         EXPECT_GE(Contrast(palette[c.front], palette[c.back]), c.least) << c.front << " on " << c.back;
+}
+
+TEST(StyleTest, TheColourWordsOfTheGamesTextsReadOnAPanel) {
+    // The item windows colour their figures with these words; 3:1 is the least for a figure to read.
+    const engine::Color panel = Hex(Style()["palette"]["panel"]);
+    for (const char* word : {"green", "lime", "red", "white", "yellow"}) {
+        const auto color = engine::TextMarkup::ParseColor(word);
+        ASSERT_TRUE(color) << word;
+        EXPECT_GE(Contrast(*color, panel), 3) << word;
+    }
 }
 
 // Width and height from a PNG's header.
