@@ -157,7 +157,7 @@ void PlayerData::LoadAll() {
                 const engine::ClassInfo* kind = SavedItem::Kind(base, text, errors);
                 if (!kind) return false;
                 if (kind->Name() != worn->Class().Name()) {
-                    errors.push_back("a " + base.types + " cannot be worn as " + place);
+                    errors.push_back("an item of the kind \"" + base.types + "\" cannot be worn as " + place);
                     return false;
                 }
                 return engine::JsonObject::Overwrite(worn->Class(), worn->Class().ObjectOf(*worn), text,

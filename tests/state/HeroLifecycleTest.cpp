@@ -152,7 +152,7 @@ TEST_F(HeroLifecycleTest, AWornItemRestoresOnlyAsTheBagWouldRestoreIt) {
         const char* reason;  // empty when the document is restored
     };
     const Case cases[] = {
-        {R"({"types":"Ammo","nameRus":"Патроны"})", "a Ammo cannot be worn as Head"},
+        {R"({"types":"Ammo","nameRus":"Патроны"})", "an item of the kind \"Ammo\" cannot be worn as Head"},
         {R"({"types":"Dragon","nameRus":"Дракон"})", "no item kind is called \"Dragon\""},
         {R"({"types":"Head","nameRus":"Шлем","stack":0})", "a stack of 0 units"},
         {R"({"types":"Head","nameRus":"Шлем","stack":-5})", "a stack of -5 units"},
