@@ -89,6 +89,8 @@ void BM_MainSteadyFrameDrawn(benchmark::State& state) {
         painter.Paint(DisplayList::Build(main.GetEngine()), box);
         screen->Present();
     }
+    state.counters["scaled_pictures"] = static_cast<double>(painter.Scaled().Size());
+    state.counters["scaled_MB"] = static_cast<double>(painter.Scaled().Bytes()) / (1024 * 1024);
 }
 BENCHMARK(BM_MainSteadyFrameDrawn)->Unit(benchmark::kMillisecond);
 #endif

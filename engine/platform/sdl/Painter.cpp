@@ -1,6 +1,7 @@
 #include "engine/platform/sdl/Painter.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace engine {
@@ -10,6 +11,8 @@ namespace {
 // The bars beside a display of an odd shape, and the screen where nothing covers it.
 constexpr SDL_Color kBars{0, 0, 0, 255};
 constexpr SDL_Color kBackground{18, 18, 16, 255};
+constexpr std::size_t kScaledScreens = 4;
+constexpr std::size_t kScaledBytesPerPixel = 4;
 
 Uint8 Channel(float v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
@@ -24,10 +27,19 @@ SDL_Rect ToPixels(const Rect& r, const Letterbox& box) {
     return {x, y, static_cast<int>(std::lround(b.x)) - x, static_cast<int>(std::lround(b.y)) - y};
 }
 
+// A graphics card scales for nothing; a software renderer pays for every scaled pixel on every frame.
+bool ScalesOnTheProcessor(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 }  // namespace
 
 Painter::Painter(SDL_Renderer* renderer, const std::filesystem::path& fontFile)
-    : renderer_(renderer), texts_(fontFile) {}
+    : Painter(renderer, fontFile, ScalesOnTheProcessor(renderer)) {}
+
+Painter::Painter(SDL_Renderer* renderer, const std::filesystem::path& fontFile, bool keepScaled)
+    : renderer_(renderer), keepScaled_(keepScaled), texts_(fontFile) {}
 
 void Painter::Paint(const std::vector<DrawItem>& items, const Letterbox& box) {
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -44,6 +56,12 @@ void Painter::Paint(const std::vector<DrawItem>& items, const Letterbox& box) {
     }
     // Nothing the game draws spills onto the bars.
     SDL_RenderSetClipRect(renderer_, &screen);
+    clip_ = screen;
+    // Room for a few screens' worth of scaled pictures.
+    scaled_.SetBudget(keepScaled_ ? static_cast<std::size_t>(box.PixelWidth()) *
+                                        static_cast<std::size_t>(box.PixelHeight()) * kScaledBytesPerPixel *
+                                        kScaledScreens
+                                  : 0);
     for (const auto& item : items) {
         const SDL_Rect rect = ToPixels(item.rect, box);
         switch (item.kind) {
@@ -69,6 +87,7 @@ void Painter::Paint(const std::vector<DrawItem>& items, const Letterbox& box) {
     }
     texts_.EndFrame();
     pictures_.EndFrame();
+    scaled_.EndFrame();
 }
 
 void Painter::DrawPicture(const DrawItem& item, const SDL_Rect& rect) {
@@ -87,9 +106,12 @@ void Painter::DrawPicture(const DrawItem& item, const SDL_Rect& rect) {
     }
     SDL_Texture* texture = pictures_.Get(renderer_, file, target.w, target.h);
     if (!texture) return;
-    SDL_SetTextureColorMod(texture, Channel(item.color.r), Channel(item.color.g), Channel(item.color.b));
-    SDL_SetTextureAlphaMod(texture, Channel(item.color.a));
-    SDL_RenderCopy(renderer_, texture, nullptr, &target);
+    int tw = 0;
+    int th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    const ScaledPictureCache::Key key{file.string(), tw, th, target.w, target.h, 0, 0};
+    const ScaledPictureCache::Piece whole{{0, 0, tw, th}, {0, 0, target.w, target.h}};
+    DrawPieces(item, texture, target, key, {&whole, 1});
 }
 
 void Painter::DrawSlices(const DrawItem& item, const SDL_Rect& rect, float scale) {
@@ -102,20 +124,72 @@ void Painter::DrawSlices(const DrawItem& item, const SDL_Rect& rect, float scale
     const int source = std::min({item.borderPixels, tw / 2, th / 2});
     const int drawn = std::min({static_cast<int>(std::lround(item.border * scale)), rect.w / 2, rect.h / 2});
     if (source <= 0 || drawn <= 0) return;
-    SDL_SetTextureColorMod(texture, Channel(item.color.r), Channel(item.color.g), Channel(item.color.b));
-    SDL_SetTextureAlphaMod(texture, Channel(item.color.a));
-    // Column and row edges of the three by three slices, in the picture and on the screen.
+    const ScaledPictureCache::Key key{item.picture->file.string(), tw, th, rect.w, rect.h, source, drawn};
+    // Column and row edges of the three by three slices, in the picture and in the drawn rectangle.
     const int sx[4] = {0, source, tw - source, tw};
     const int sy[4] = {0, source, th - source, th};
-    const int dx[4] = {rect.x, rect.x + drawn, rect.x + rect.w - drawn, rect.x + rect.w};
-    const int dy[4] = {rect.y, rect.y + drawn, rect.y + rect.h - drawn, rect.y + rect.h};
+    const int dx[4] = {0, drawn, rect.w - drawn, rect.w};
+    const int dy[4] = {0, drawn, rect.h - drawn, rect.h};
+    std::array<ScaledPictureCache::Piece, 9> pieces{};
+    std::size_t count = 0;
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {
             const SDL_Rect from{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
             const SDL_Rect to{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
-            if (from.w > 0 && from.h > 0 && to.w > 0 && to.h > 0)
-                SDL_RenderCopy(renderer_, texture, &from, &to);
+            if (from.w > 0 && from.h > 0 && to.w > 0 && to.h > 0) pieces[count++] = {from, to};
         }
+    }
+    DrawPieces(item, texture, rect, key, {pieces.data(), count});
+}
+
+void Painter::DrawPieces(const DrawItem& item, SDL_Texture* texture, const SDL_Rect& rect,
+                         const ScaledPictureCache::Key& key,
+                         std::span<const ScaledPictureCache::Piece> pieces) {
+    const bool scaled =
+        std::ranges::any_of(pieces, [](const auto& p) { return p.from.w != p.to.w || p.from.h != p.to.h; });
+    // Only what lies wholly on the screen is kept: a picture cut at its edge may be far larger than the
+    // screen (the map zoomed in), and a cut one is scaled from a rounded part of the source.
+    SDL_Rect inside{};
+    const bool whole = SDL_IntersectRect(&rect, &clip_, &inside) && SDL_RectEquals(&inside, &rect);
+    const ScaledPictureCache::Scaled* kept =
+        scaled && whole ? scaled_.Get(renderer_, texture, key, pieces) : nullptr;
+    const SDL_Color tint{Channel(item.color.r), Channel(item.color.g), Channel(item.color.b),
+                         Channel(item.color.a)};
+    if (kept && kept->copied && (tint.r & tint.g & tint.b & tint.a) == 255) {
+        DrawOpaqueMiddle(*kept, rect);
+        return;
+    }
+    SDL_Texture* drawn = kept && kept->blended ? kept->blended : texture;
+    SDL_SetTextureColorMod(drawn, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(drawn, tint.a);
+    if (drawn != texture) {
+        SDL_RenderCopy(renderer_, drawn, nullptr, &rect);
+        return;
+    }
+    for (const auto& piece : pieces) {
+        const SDL_Rect to{rect.x + piece.to.x, rect.y + piece.to.y, piece.to.w, piece.to.h};
+        SDL_RenderCopy(renderer_, texture, &piece.from, &to);
+    }
+}
+
+void Painter::DrawOpaqueMiddle(const ScaledPictureCache::Scaled& kept, const SDL_Rect& rect) {
+    const SDL_Rect& o = kept.opaque;
+    const SDL_Rect middle{rect.x + o.x, rect.y + o.y, o.w, o.h};
+    SDL_RenderCopy(renderer_, kept.copied, nullptr, &middle);
+    if (!kept.blended) return;
+    SDL_SetTextureColorMod(kept.blended, 255, 255, 255);
+    SDL_SetTextureAlphaMod(kept.blended, 255);
+    // The rim around it, blended: above, below, left and right of the middle.
+    const int right = o.x + o.w;
+    const int bottom = o.y + o.h;
+    const SDL_Rect rim[4] = {{0, 0, rect.w, o.y},
+                             {0, bottom, rect.w, rect.h - bottom},
+                             {0, o.y, o.x, o.h},
+                             {right, o.y, rect.w - right, o.h}};
+    for (const SDL_Rect& from : rim) {
+        if (SDL_RectEmpty(&from)) continue;
+        const SDL_Rect to{rect.x + from.x, rect.y + from.y, from.w, from.h};
+        SDL_RenderCopy(renderer_, kept.blended, &from, &to);
     }
 }
 

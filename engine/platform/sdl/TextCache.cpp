@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "engine/platform/TextLayout.h"
+#include "engine/platform/sdl/HashMix.h"
 #include "engine/services/Log.h"
 #include "engine/ui/TextMarkup.h"
 
@@ -56,12 +57,11 @@ void BlendOver(const SDL_Surface& src, SDL_Surface& dst, int x, int y) {
 
 std::size_t TextCache::KeyHash::operator()(const Key& k) const {
     std::size_t h = std::hash<std::string>{}(k.text);
-    auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
-    mix(static_cast<std::size_t>(k.pixelSize));
-    mix(static_cast<std::size_t>(k.width) << 20 ^ static_cast<std::size_t>(k.height));
+    HashMix(h, static_cast<std::size_t>(k.pixelSize));
+    HashMix(h, static_cast<std::size_t>(k.width) << 20 ^ static_cast<std::size_t>(k.height));
     const SDL_Color c = ToSdl(k.color);
-    mix(static_cast<std::size_t>(c.r) << 24 | c.g << 16 | c.b << 8 | c.a);
-    mix(static_cast<std::size_t>(k.alignment) << 1 | (k.wrap ? 1 : 0));
+    HashMix(h, static_cast<std::size_t>(c.r) << 24 | c.g << 16 | c.b << 8 | c.a);
+    HashMix(h, static_cast<std::size_t>(k.alignment) << 1 | (k.wrap ? 1 : 0));
     return h;
 }
 

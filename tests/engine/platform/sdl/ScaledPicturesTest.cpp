@@ -1,0 +1,170 @@
+// Pictures kept scaled: the shipped main scene looks exactly as when every picture is scaled afresh, and
+// the cache keeps within its bounds.
+#if PUSTOSH_HAS_SDL
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/assets/AssetLoader.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/DisplayList.h"
+#include "engine/platform/ScreenMapping.h"
+#include "engine/platform/headless/HeadlessBackend.h"
+#include "engine/platform/sdl/Painter.h"
+#include "engine/platform/sdl/ScaledPictureCache.h"
+#include "engine/platform/sdl/SdlLibrary.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/ui/UiSystem.h"
+#include "state/PlayerData.h"
+#include "windows/Message.h"
+
+using namespace engine;
+
+namespace {
+
+const std::string kFont = std::string(PUSTOSH_ASSETS) + "/Fonts/DejaVuSans.ttf";
+
+// A software renderer on a picture of its own, as the headless screenshots draw.
+struct Offscreen {
+    Offscreen(int w, int h)
+        : surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)),
+          renderer(surface ? SDL_CreateSoftwareRenderer(surface.get()) : nullptr) {}
+    std::vector<Uint32> Pixels() const {
+        const auto* p = static_cast<const Uint32*>(surface->pixels);
+        return {p, p + static_cast<std::ptrdiff_t>(surface->h) * surface->pitch / 4};
+    }
+    SurfacePtr surface;
+    RendererPtr renderer;
+};
+
+class ScaledPicturesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Message::orderCounter = 50;
+        PlayerData::data.language = "RUS";
+        engine.SetAssets(std::make_unique<AssetLoader>(PUSTOSH_ASSETS));
+        std::vector<std::string> problems;
+        auto scene = SceneLoader(PUSTOSH_ASSETS).Load(engine, "Main", problems);
+        ASSERT_NE(scene, nullptr) << (problems.empty() ? "" : problems.front());
+        engine.RunScene(std::move(scene));
+        backend.Step();
+    }
+    void TearDown() override { PlayerData::data = PlayerData::Data{}; }
+    void TapOn(const std::string& path) {
+        const SceneObject& object = *engine.GetScene().Find(path);
+        const Vec3 p = object.WorldPosition();
+        backend.Tap(ScreenMapping::Of(object).ToScreen(Vec2{p.x, p.y}));
+    }
+
+    SdlLibrary library{0};
+    Engine engine;
+    UiSystem ui{engine};
+    HeadlessBackend backend{engine};
+};
+
+}  // namespace
+
+TEST_F(ScaledPicturesTest, EveryPageAndAWindowLookTheSameAsWhenScaledAfresh) {
+    // Every page at once, the map zoomed in, tinted rarity slots, a greyed button and an item window
+    // grown to its size.
+    for (const char* page : {"Trader", "Canvas/Pages/MapPage", "Canvas/Pages/Equipment"})
+        engine.GetScene().Find(page)->SetActive(true);
+    TapOn("Canvas/Pages/MapPage/ZoomIn");
+    TapOn("Canvas/Pages/MapPage/ZoomIn");
+    TapOn("Canvas/Inventory/Slot1");
+    for (int i = 0; i < 30; ++i)
+        backend.Step();
+    // The bag pushed half off the screen: pictures cut at its edge are scaled as before.
+    engine.GetScene().Find("Canvas/Inventory")->localPosition.x += 300;
+    for (const auto& [w, h] : {std::pair{1280, 720}, {2400, 1080}, {1000, 700}, {844, 390}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        const Letterbox box(w, h);
+        engine.SetScreenSize(box.ScreenSize());
+        backend.Step();
+        const std::vector<DrawItem> items = DisplayList::Build(engine);
+        Offscreen kept(w, h);
+        Offscreen afresh(w, h);
+        ASSERT_TRUE(kept.renderer && afresh.renderer) << SDL_GetError();
+        Painter keeping(kept.renderer.get(), kFont, true);
+        Painter scaling(afresh.renderer.get(), kFont, false);
+        // A size is kept the second time it is drawn, and drawn from the cache the third.
+        for (int i = 0; i < 3; ++i)
+            keeping.Paint(items, box);
+        scaling.Paint(items, box);
+        EXPECT_GT(keeping.Scaled().Size(), 5u);
+        EXPECT_EQ(scaling.Scaled().Size(), 0u);
+        const std::vector<Uint32> a = kept.Pixels();
+        const std::vector<Uint32> b = afresh.Pixels();
+        ASSERT_EQ(a.size(), b.size());
+        std::size_t differing = 0;
+        std::size_t first = 0;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (a[i] != b[i] && differing++ == 0) first = i;
+        const std::size_t stride = static_cast<std::size_t>(kept.surface->pitch) / 4;
+        EXPECT_EQ(differing, 0u) << "first at (" << first % stride << ", " << first / stride << ")";
+    }
+}
+
+TEST(ScaledPictureCacheTest, KeepsWithinItsBudgetAndForgetsWhatIsNotDrawn) {
+    SdlLibrary library(0);
+    Offscreen screen(400, 400);
+    ASSERT_TRUE(screen.renderer) << SDL_GetError();
+    SDL_Renderer* renderer = screen.renderer.get();
+    // A 16x16 picture, opaque but for a clear pixel at each corner.
+    SurfacePtr picture(SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32));
+    SDL_FillRect(picture.get(), nullptr, SDL_MapRGBA(picture->format, 200, 100, 50, 255));
+    for (const SDL_Rect corner : {SDL_Rect{0, 0, 1, 1}, {15, 0, 1, 1}, {0, 15, 1, 1}, {15, 15, 1, 1}})
+        SDL_FillRect(picture.get(), &corner, 0);
+    TexturePtr source(SDL_CreateTextureFromSurface(renderer, picture.get()));
+    ASSERT_TRUE(source) << SDL_GetError();
+    SDL_SetTextureBlendMode(source.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(source.get(), SDL_ScaleModeLinear);
+    auto get = [&](ScaledPictureCache& cache, int size) {
+        const ScaledPictureCache::Key key{"picture", 16, 16, size, size, 0, 0};
+        const ScaledPictureCache::Piece whole{{0, 0, 16, 16}, {0, 0, size, size}};
+        return cache.Get(renderer, source.get(), key, {&whole, 1});
+    };
+
+    ScaledPictureCache cache;
+    // Room for two 100x100 pictures with their opaque middles, not for three.
+    cache.SetBudget(2 * 2 * 100 * 100 * 4);
+    EXPECT_EQ(get(cache, 100), nullptr) << "a size drawn once, as a window growing in, is not kept";
+    const ScaledPictureCache::Scaled* kept = get(cache, 100);
+    ASSERT_NE(kept, nullptr);
+    ASSERT_NE(kept->copied, nullptr);
+    ASSERT_NE(kept->blended, nullptr) << "the clear corners are blended";
+    EXPECT_GT(kept->opaque.x, 0);
+    EXPECT_EQ(kept->opaque.x + kept->opaque.w, 100 - kept->opaque.x);
+    EXPECT_EQ(get(cache, 101), nullptr);
+    EXPECT_NE(get(cache, 101), nullptr);
+    EXPECT_EQ(get(cache, 102), nullptr);
+    EXPECT_EQ(get(cache, 102), nullptr) << "the two kept are on this frame's screen";
+    EXPECT_EQ(cache.Size(), 2u);
+    EXPECT_LE(cache.Bytes(), 2u * 2 * 100 * 100 * 4);
+    cache.EndFrame();
+    EXPECT_NE(get(cache, 100), nullptr);
+    EXPECT_NE(get(cache, 102), nullptr) << "the least recently drawn made room";
+    EXPECT_EQ(cache.Size(), 2u);
+    EXPECT_EQ(cache.Scalings(), 3u);
+    EXPECT_NE(get(cache, 100), nullptr);
+    EXPECT_EQ(cache.Scalings(), 3u) << "it was the other one that went";
+    cache.EndFrame();
+
+    // A smaller budget, as for a smaller window, takes effect after the frame.
+    cache.SetBudget(2 * 100 * 100 * 4);
+    EXPECT_NE(get(cache, 102), nullptr);
+    cache.EndFrame();
+    EXPECT_EQ(cache.Size(), 1u);
+    EXPECT_NE(get(cache, 102), nullptr) << "the one drawn last stayed";
+    EXPECT_EQ(cache.Scalings(), 3u);
+    cache.EndFrame();
+    for (int frame = 0; frame <= 120; ++frame)
+        cache.EndFrame();
+    EXPECT_EQ(cache.Size(), 0u) << "not drawn for two seconds of frames";
+    EXPECT_EQ(cache.Bytes(), 0u);
+    cache.SetBudget(0);
+    EXPECT_EQ(get(cache, 100), nullptr);
+    EXPECT_EQ(get(cache, 100), nullptr) << "nothing is kept without a budget";
+}
+#endif
