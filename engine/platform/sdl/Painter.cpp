@@ -155,8 +155,8 @@ void Painter::DrawPieces(const DrawItem& item, SDL_Texture* texture, const SDL_R
         scaled && whole ? scaled_.Get(renderer_, texture, key, pieces) : nullptr;
     const SDL_Color tint{Channel(item.color.r), Channel(item.color.g), Channel(item.color.b),
                          Channel(item.color.a)};
-    if (kept && kept->copied && (tint.r & tint.g & tint.b & tint.a) == 255) {
-        DrawOpaqueMiddle(*kept, rect);
+    if (kept && kept->copied && tint.a == 255) {
+        DrawOpaqueMiddle(*kept, rect, tint);
         return;
     }
     SDL_Texture* drawn = kept && kept->blended ? kept->blended : texture;
@@ -172,12 +172,13 @@ void Painter::DrawPieces(const DrawItem& item, SDL_Texture* texture, const SDL_R
     }
 }
 
-void Painter::DrawOpaqueMiddle(const ScaledPictureCache::Scaled& kept, const SDL_Rect& rect) {
+void Painter::DrawOpaqueMiddle(const ScaledPictureCache::Scaled& kept, const SDL_Rect& rect, SDL_Color tint) {
     const SDL_Rect& o = kept.opaque;
     const SDL_Rect middle{rect.x + o.x, rect.y + o.y, o.w, o.h};
+    SDL_SetTextureColorMod(kept.copied, tint.r, tint.g, tint.b);
     SDL_RenderCopy(renderer_, kept.copied, nullptr, &middle);
     if (!kept.blended) return;
-    SDL_SetTextureColorMod(kept.blended, 255, 255, 255);
+    SDL_SetTextureColorMod(kept.blended, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(kept.blended, 255);
     // The rim around it, blended: above, below, left and right of the middle.
     const int right = o.x + o.w;

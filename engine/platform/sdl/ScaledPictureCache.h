@@ -6,7 +6,7 @@
 // renderer's own scaling gives: the pieces are scaled by the renderer itself, only into this texture.
 //
 // Most of a frame picture, and all of the wasteland, is opaque, and an opaque pixel blended over the
-// screen is just that pixel: that middle is kept a second time in the screen's own pixel format, so it is
+// screen is just that pixel, tinted: that middle is kept a second time in the screen's own pixel format, so it is
 // copied rather than blended, for the same pixels at a fraction of the work. A picture opaque all over is
 // kept only so.
 //
