@@ -1,5 +1,8 @@
 #include "engine/ui/CanvasLayout.h"
 
+#include <utility>
+#include <vector>
+
 #include "engine/core/Engine.h"
 #include "engine/core/PointerInput.h"
 #include "engine/ui/Canvas.h"
@@ -47,16 +50,21 @@ void Place(Anchor::Axis axis, float growth, float centreShift, float& shift, flo
 void CanvasLayout::Apply(const Engine& engine) {
     const Vec2 screen = engine.ScreenSize();
     const Vec2 screenGrowth{screen.x - PointerInput::kScreenWidth, screen.y - PointerInput::kScreenHeight};
-    // Parents are visited before their children, so a parent's growth is known when its children are.
+    // Parents are visited before their children, so a parent's growth is known when its children are;
+    // the box it gives them is worked out once, kept with it while its children are visited.
+    std::vector<std::pair<const SceneObject*, Box>> parents;
     engine.ForEachLiveObject([&](SceneObject& object) {
-        const SceneObject* parent = object.Parent();
-        if (!parent) return;
-        const Box box = BoxOf(*parent, screenGrowth);
-        Vec2 shift;
-        Vec2 growth;
-        Place(object.anchor.x, box.growth.x, box.centreShift.x, shift.x, growth.x);
-        Place(object.anchor.y, box.growth.y, box.centreShift.y, shift.y, growth.y);
-        object.SetLayout(shift, growth);
+        while (!parents.empty() && parents.back().first != object.Parent())
+            parents.pop_back();
+        if (!parents.empty()) {
+            const Box& box = parents.back().second;
+            Vec2 shift;
+            Vec2 growth;
+            Place(object.anchor.x, box.growth.x, box.centreShift.x, shift.x, growth.x);
+            Place(object.anchor.y, box.growth.y, box.centreShift.y, shift.y, growth.y);
+            object.SetLayout(shift, growth);
+        }
+        if (!object.Children().empty()) parents.emplace_back(&object, BoxOf(object, screenGrowth));
     });
 }
 

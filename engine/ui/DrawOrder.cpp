@@ -1,6 +1,7 @@
 #include "engine/ui/DrawOrder.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
@@ -14,9 +15,16 @@ std::vector<DrawOrder::Entry> DrawOrder::Collect(const Engine& engine) {
     };
     // Groups in the hierarchy order of their first object, which is the canvas's own object.
     std::vector<Group> groups;
+    // The visited object's ancestors with their canvases: objects come parents first, so a canvas is
+    // passed down rather than looked up through every ancestor again.
+    std::vector<std::pair<const SceneObject*, Canvas*>> chain;
     engine.ForEachLiveObject([&](SceneObject& o) {
         if (!o.ActiveInHierarchy()) return;
-        Canvas* canvas = Canvas::Of(o);
+        while (!chain.empty() && chain.back().first != o.Parent())
+            chain.pop_back();
+        Canvas* own = o.GetComponent<Canvas>();
+        Canvas* canvas = own ? own : chain.empty() ? nullptr : chain.back().second;
+        chain.emplace_back(&o, canvas);
         if (canvas && !canvas->Enabled()) return;
         auto it =
             std::find_if(groups.begin(), groups.end(), [&](const Group& g) { return g.canvas == canvas; });
