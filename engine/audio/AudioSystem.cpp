@@ -19,8 +19,10 @@ void AudioSystem::OnAfterFrame(Engine& engine) {
     std::vector<AudioVoice> voices;
     engine.ForEachLiveObject([&](SceneObject& object) {
         for (const auto& c : object.Components()) {
+            // The cheap test first: many components sit on hidden pages and closed windows.
+            if (!c->Running()) continue;
             auto* player = dynamic_cast<AudioPlayer*>(c.get());
-            if (!player || !player->Running()) continue;
+            if (!player) continue;
             player->Advance(dt);
             if (player->IsPlaying())
                 voices.push_back(AudioVoice{player->voiceId_, player->clip, player->Position(),
