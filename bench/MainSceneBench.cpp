@@ -1,5 +1,6 @@
 // The shipped main scene in this process: a steady frame with every page shown at once (equipment,
-// trader, map), so all their scripts run; logic only, and the same frame drawn by the software renderer.
+// trader, map), so all their scripts run; logic only, and the same frame drawn by the software renderer
+// (also with one page, as in play).
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -26,11 +27,11 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60;
 
-// The main scene with a store of its own, every page open, and a few seconds played so that the bars
-// have settled and the autosave runs as it does in play.
+// The main scene with a store of its own, every page open (or only the equipment, as in play), and a
+// few seconds played so that the bars have settled and the autosave runs as it does in play.
 class MainScene {
 public:
-    MainScene() {
+    explicit MainScene(bool everyPage = true) {
         std::filesystem::remove(store_);
         engine_.SetAssets(std::make_unique<AssetLoader>(PUSTOSH_ASSETS));
         engine_.SetPrefs(std::make_unique<PreferenceStore>(store_));
@@ -38,8 +39,9 @@ public:
         auto scene = SceneLoader(PUSTOSH_ASSETS).Load(engine_, "Main", problems);
         if (!scene) return;
         engine_.RunScene(std::move(scene));
-        for (const char* page : {"Trader", "Canvas/Pages/MapPage", "Canvas/Pages/Equipment"})
-            if (SceneObject* o = engine_.GetScene().Find(page)) o->SetActive(true);
+        if (everyPage)
+            for (const char* page : {"Trader", "Canvas/Pages/MapPage", "Canvas/Pages/Equipment"})
+                if (SceneObject* o = engine_.GetScene().Find(page)) o->SetActive(true);
         for (int i = 0; i < 180; ++i)
             engine_.Step(kFrame);
         ok_ = true;
@@ -73,7 +75,7 @@ BENCHMARK(BM_MainSteadyFrameLogic)->Unit(benchmark::kMicrosecond);
 
 #if PUSTOSH_HAS_SDL
 void BM_MainSteadyFrameDrawn(benchmark::State& state) {
-    MainScene main;
+    MainScene main(state.range(0) > 1);
     SdlLibrary library(0);
     std::string why;
     const auto screen = SdlScreen::OpenOffscreen(1280, 720, why);
@@ -92,7 +94,7 @@ void BM_MainSteadyFrameDrawn(benchmark::State& state) {
     state.counters["scaled_pictures"] = static_cast<double>(painter.Scaled().Size());
     state.counters["scaled_MB"] = static_cast<double>(painter.Scaled().Bytes()) / (1024 * 1024);
 }
-BENCHMARK(BM_MainSteadyFrameDrawn)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MainSteadyFrameDrawn)->ArgName("pages")->Arg(3)->Arg(1)->Unit(benchmark::kMillisecond);
 #endif
 
 }  // namespace

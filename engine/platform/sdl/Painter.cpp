@@ -145,8 +145,8 @@ void Painter::DrawSlices(const DrawItem& item, const SDL_Rect& rect, float scale
 void Painter::DrawPieces(const DrawItem& item, SDL_Texture* texture, const SDL_Rect& rect,
                          const ScaledPictureCache::Key& key,
                          std::span<const ScaledPictureCache::Piece> pieces) {
-    const bool scaled =
-        std::ranges::any_of(pieces, [](const auto& p) { return p.from.w != p.to.w || p.from.h != p.to.h; });
+    const bool scaled = std::any_of(pieces.begin(), pieces.end(),
+                                    [](const auto& p) { return p.from.w != p.to.w || p.from.h != p.to.h; });
     // Only what lies wholly on the screen is kept: a picture cut at its edge may be far larger than the
     // screen (the map zoomed in), and a cut one is scaled from a rounded part of the source.
     SDL_Rect inside{};
@@ -159,6 +159,7 @@ void Painter::DrawPieces(const DrawItem& item, SDL_Texture* texture, const SDL_R
         DrawOpaqueMiddle(*kept, rect, tint);
         return;
     }
+    // A picture with an opaque middle is kept without the whole to blend: faded, it is scaled afresh.
     SDL_Texture* drawn = kept && kept->blended ? kept->blended : texture;
     SDL_SetTextureColorMod(drawn, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(drawn, tint.a);
@@ -177,20 +178,13 @@ void Painter::DrawOpaqueMiddle(const ScaledPictureCache::Scaled& kept, const SDL
     const SDL_Rect middle{rect.x + o.x, rect.y + o.y, o.w, o.h};
     SDL_SetTextureColorMod(kept.copied, tint.r, tint.g, tint.b);
     SDL_RenderCopy(renderer_, kept.copied, nullptr, &middle);
-    if (!kept.blended) return;
-    SDL_SetTextureColorMod(kept.blended, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(kept.blended, 255);
-    // The rim around it, blended: above, below, left and right of the middle.
-    const int right = o.x + o.w;
-    const int bottom = o.y + o.h;
-    const SDL_Rect rim[4] = {{0, 0, rect.w, o.y},
-                             {0, bottom, rect.w, rect.h - bottom},
-                             {0, o.y, o.x, o.h},
-                             {right, o.y, rect.w - right, o.h}};
-    for (const SDL_Rect& from : rim) {
-        if (SDL_RectEmpty(&from)) continue;
-        const SDL_Rect to{rect.x + from.x, rect.y + from.y, from.w, from.h};
-        SDL_RenderCopy(renderer_, kept.blended, &from, &to);
+    for (int i = 0; i < 4; ++i) {
+        if (!kept.rim[i]) continue;
+        const SDL_Rect& at = kept.rimAt[i];
+        const SDL_Rect to{rect.x + at.x, rect.y + at.y, at.w, at.h};
+        SDL_SetTextureColorMod(kept.rim[i], tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(kept.rim[i], 255);
+        SDL_RenderCopy(renderer_, kept.rim[i], nullptr, &to);
     }
 }
 

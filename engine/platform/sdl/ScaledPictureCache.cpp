@@ -19,14 +19,20 @@ constexpr std::size_t kBytesPerPixel = 4;
 // memory; on another screen it is still the same pixels.
 constexpr Uint32 kCopiedFormat = SDL_PIXELFORMAT_ARGB8888;
 
-// The largest rectangle, equally far from every edge, whose pixels (ARGB) are all opaque.
-SDL_Rect OpaqueMiddle(const std::vector<Uint32>& pixels, int width, int height) {
+// The largest rectangle, equally far from every edge, whose pixels (of `format`) are all opaque.
+SDL_Rect OpaqueMiddle(const std::vector<Uint32>& pixels, Uint32 format, int width, int height) {
+    int bits = 0;
+    Uint32 r = 0;
+    Uint32 g = 0;
+    Uint32 b = 0;
+    Uint32 alpha = 0;
+    if (!SDL_PixelFormatEnumToMasks(format, &bits, &r, &g, &b, &alpha) || alpha == 0) return {};
     // Every pixel short of opaque pushes the rectangle's edges past it.
     int inset = 0;
     for (int y = 0; y < height; ++y) {
         const Uint32* row = pixels.data() + static_cast<std::ptrdiff_t>(y) * width;
         for (int x = 0; x < width; ++x)
-            if (row[x] >> 24 != 0xFF)
+            if ((row[x] & alpha) != alpha)
                 inset = std::max(inset, std::min({x, y, width - 1 - x, height - 1 - y}) + 1);
     }
     const SDL_Rect middle{inset, inset, width - 2 * inset, height - 2 * inset};
@@ -48,9 +54,8 @@ const ScaledPictureCache::Scaled* ScaledPictureCache::Get(SDL_Renderer* renderer
     auto it = entries_.find(key);
     if (it == entries_.end()) {
         if (seenOnce_.try_emplace(key, frame_).second) return nullptr;
-        // At most twice the whole: the picture and its opaque middle.
         const std::size_t most =
-            2 * static_cast<std::size_t>(key.width) * static_cast<std::size_t>(key.height) * kBytesPerPixel;
+            static_cast<std::size_t>(key.width) * static_cast<std::size_t>(key.height) * kBytesPerPixel;
         Entry entry;
         if (!MakeRoom(most) || !Make(renderer, source, key, pieces, entry)) return nullptr;
         seenOnce_.erase(key);
@@ -64,7 +69,7 @@ const ScaledPictureCache::Scaled* ScaledPictureCache::Get(SDL_Renderer* renderer
 
 bool ScaledPictureCache::Make(SDL_Renderer* renderer, SDL_Texture* source, const Key& key,
                               std::span<const Piece> pieces, Entry& entry) {
-    // The source's own pixel format, so that blending it over the screen goes as the source's would.
+    // What is blended keeps the source's own pixel format, so that it blends as the source would.
     Uint32 format = 0;
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     if (SDL_QueryTexture(source, &format, nullptr, nullptr, nullptr) != 0 ||
@@ -72,46 +77,76 @@ bool ScaledPictureCache::Make(SDL_Renderer* renderer, SDL_Texture* source, const
         return false;
     const int w = key.width;
     const int h = key.height;
-    entry.blended.reset(SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, w, h));
-    if (!entry.blended) {
+    std::vector<Uint32> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    const int pitch = w * static_cast<int>(sizeof(Uint32));
+    if (!Scale(renderer, source, format, key, pieces, pixels)) {
         Log::Write("cannot keep the picture " + key.file + " scaled: " + SDL_GetError());
         return false;
     }
-    SDL_SetTextureBlendMode(entry.blended.get(), blend);
+    // A part of the scaled picture as a texture of its own, in `as` pixel format, written in place.
+    auto part = [&](const SDL_Rect& r, Uint32 as, SDL_BlendMode mode) {
+        TexturePtr t(SDL_CreateTexture(renderer, as, SDL_TEXTUREACCESS_STREAMING, r.w, r.h));
+        void* out = nullptr;
+        int outPitch = 0;
+        if (!t || SDL_LockTexture(t.get(), nullptr, &out, &outPitch) != 0) return TexturePtr();
+        const Uint32* at = pixels.data() + static_cast<std::ptrdiff_t>(r.y) * w + r.x;
+        const bool ok = SDL_ConvertPixels(r.w, r.h, format, at, pitch, as, out, outPitch) == 0;
+        SDL_UnlockTexture(t.get());
+        if (!ok) return TexturePtr();
+        SDL_SetTextureBlendMode(t.get(), mode);
+        return t;
+    };
+    std::size_t kept = 0;
+    const SDL_Rect middle = OpaqueMiddle(pixels, format, w, h);
+    if (SDL_RectEmpty(&middle)) {
+        entry.blended = part({0, 0, w, h}, format, blend);
+        if (!entry.blended) return false;
+        entry.scaled.blended = entry.blended.get();
+        kept = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
+    } else {
+        entry.copied = part(middle, kCopiedFormat, SDL_BLENDMODE_NONE);
+        if (!entry.copied) return false;
+        entry.scaled.copied = entry.copied.get();
+        entry.scaled.opaque = middle;
+        kept = static_cast<std::size_t>(middle.w) * static_cast<std::size_t>(middle.h);
+        const int right = middle.x + middle.w;
+        const int bottom = middle.y + middle.h;
+        const SDL_Rect rim[4] = {{0, 0, w, middle.y},
+                                 {0, bottom, w, h - bottom},
+                                 {0, middle.y, middle.x, middle.h},
+                                 {right, middle.y, w - right, middle.h}};
+        for (int i = 0; i < 4; ++i) {
+            if (SDL_RectEmpty(&rim[i])) continue;
+            entry.rim[i] = part(rim[i], format, blend);
+            if (!entry.rim[i]) return false;
+            entry.scaled.rim[i] = entry.rim[i].get();
+            entry.scaled.rimAt[i] = rim[i];
+            kept += static_cast<std::size_t>(rim[i].w) * static_cast<std::size_t>(rim[i].h);
+        }
+    }
+    entry.bytes = kept * kBytesPerPixel;
+    return true;
+}
+
+bool ScaledPictureCache::Scale(SDL_Renderer* renderer, SDL_Texture* source, Uint32 format, const Key& key,
+                               std::span<const Piece> pieces, std::vector<Uint32>& pixels) {
+    TexturePtr target(SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, key.width, key.height));
+    if (!target) return false;
     SDL_Texture* screen = SDL_GetRenderTarget(renderer);
-    bool drawn = SDL_SetRenderTarget(renderer, entry.blended.get()) == 0;
+    bool drawn = SDL_SetRenderTarget(renderer, target.get()) == 0;
     // The pieces go in as they are; tint and blending are the caller's, when the result is drawn.
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(source, &blend);
     SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
     SDL_SetTextureColorMod(source, 255, 255, 255);
     SDL_SetTextureAlphaMod(source, 255);
     for (const Piece& piece : pieces)
         drawn = drawn && SDL_RenderCopy(renderer, source, &piece.from, &piece.to) == 0;
     SDL_SetTextureBlendMode(source, blend);
-    std::vector<Uint32> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-    const int pitch = w * static_cast<int>(sizeof(Uint32));
-    drawn = drawn && SDL_RenderReadPixels(renderer, nullptr, kCopiedFormat, pixels.data(), pitch) == 0;
+    drawn = drawn && SDL_RenderReadPixels(renderer, nullptr, format, pixels.data(),
+                                          key.width * static_cast<int>(sizeof(Uint32))) == 0;
     SDL_SetRenderTarget(renderer, screen);
-    if (!drawn) {
-        Log::Write("cannot keep the picture " + key.file + " scaled: " + SDL_GetError());
-        return false;
-    }
-    const SDL_Rect middle = OpaqueMiddle(pixels, w, h);
-    if (!SDL_RectEmpty(&middle))
-        entry.copied.reset(
-            SDL_CreateTexture(renderer, kCopiedFormat, SDL_TEXTUREACCESS_STATIC, middle.w, middle.h));
-    if (entry.copied) {
-        SDL_SetTextureBlendMode(entry.copied.get(), SDL_BLENDMODE_NONE);
-        SDL_UpdateTexture(entry.copied.get(), nullptr,
-                          pixels.data() + static_cast<std::ptrdiff_t>(middle.y) * w + middle.x, pitch);
-        if (middle.w == w && middle.h == h) entry.blended.reset();
-    }
-    const SDL_Rect opaque = entry.copied ? middle : SDL_Rect{};
-    entry.scaled = {entry.blended.get(), entry.copied.get(), opaque};
-    const std::size_t pixelCount =
-        (entry.blended ? static_cast<std::size_t>(w) * static_cast<std::size_t>(h) : 0) +
-        static_cast<std::size_t>(opaque.w) * static_cast<std::size_t>(opaque.h);
-    entry.bytes = pixelCount * kBytesPerPixel;
-    return true;
+    return drawn;
 }
 
 bool ScaledPictureCache::MakeRoom(std::size_t bytes) {

@@ -6,9 +6,10 @@
 // renderer's own scaling gives: the pieces are scaled by the renderer itself, only into this texture.
 //
 // Most of a frame picture, and all of the wasteland, is opaque, and an opaque pixel blended over the
-// screen is just that pixel, tinted: that middle is kept a second time in the screen's own pixel format, so it is
-// copied rather than blended, for the same pixels at a fraction of the work. A picture opaque all over is
-// kept only so.
+// screen is just that pixel, tinted: that middle is kept in the screen's own pixel format and copied
+// rather than blended, for the same pixels at a fraction of the work. Only the thin rim around it is kept
+// for blending, in the source's pixel format; a picture with no opaque middle is kept whole for blending.
+// A picture with an opaque middle drawn faded is scaled as before (nothing in the game fades one).
 //
 // A size is kept only when it is drawn a second time, so a window growing in over a few frames does not
 // fill the cache with sizes shown once. Memory is bounded: a texture not drawn for a while is dropped, and
@@ -19,6 +20,7 @@
 #include <span>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/platform/sdl/SdlHandles.h"
 
@@ -44,10 +46,12 @@ public:
         friend bool operator==(const Key&, const Key&) = default;
     };
     struct Scaled {
-        // The whole, in the source's pixel format and blending; null when it is opaque all over.
-        SDL_Texture* blended = nullptr;
-        SDL_Texture* copied = nullptr;  // the opaque middle, not blended; null when nothing is opaque
-        SDL_Rect opaque{};              // where that middle lies in the picture
+        SDL_Texture* blended = nullptr;  // the whole, to blend; null when it has an opaque middle
+        SDL_Texture* copied = nullptr;   // the opaque middle, not blended
+        SDL_Rect opaque{};               // where that middle lies in the picture
+        // The rim around it, to blend: above, below, left and right of the middle; null where empty.
+        SDL_Texture* rim[4] = {};
+        SDL_Rect rimAt[4] = {};
     };
 
     // Nothing is kept while the budget is 0.
@@ -71,6 +75,7 @@ private:
     struct Entry {
         TexturePtr blended;
         TexturePtr copied;
+        TexturePtr rim[4];
         Scaled scaled;
         std::size_t bytes = 0;
         std::uint64_t lastUsed = 0;
@@ -79,6 +84,9 @@ private:
     // Scales the pieces into a new entry; false when the renderer cannot.
     static bool Make(SDL_Renderer* renderer, SDL_Texture* source, const Key& key,
                      std::span<const Piece> pieces, Entry& entry);
+    // The pieces scaled by the renderer, read back as pixels of the source's `format`.
+    static bool Scale(SDL_Renderer* renderer, SDL_Texture* source, Uint32 format, const Key& key,
+                      std::span<const Piece> pieces, std::vector<Uint32>& pixels);
     // Drops the least recently drawn entries not drawn this frame until `bytes` more fit; false when
     // they cannot.
     bool MakeRoom(std::size_t bytes);

@@ -127,21 +127,24 @@ TEST(ScaledPictureCacheTest, KeepsWithinItsBudgetAndForgetsWhatIsNotDrawn) {
     };
 
     ScaledPictureCache cache;
-    // Room for two 100x100 pictures with their opaque middles, not for three.
-    cache.SetBudget(2 * 2 * 100 * 100 * 4);
+    // Room for two pictures of about 100x100, not for three.
+    cache.SetBudget(100000);
     EXPECT_EQ(get(cache, 100), nullptr) << "a size drawn once, as a window growing in, is not kept";
     const ScaledPictureCache::Scaled* kept = get(cache, 100);
     ASSERT_NE(kept, nullptr);
     ASSERT_NE(kept->copied, nullptr);
-    ASSERT_NE(kept->blended, nullptr) << "the clear corners are blended";
+    EXPECT_EQ(kept->blended, nullptr) << "only the rim with the clear corners is blended";
     EXPECT_GT(kept->opaque.x, 0);
     EXPECT_EQ(kept->opaque.x + kept->opaque.w, 100 - kept->opaque.x);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_NE(kept->rim[i], nullptr) << i;
+    EXPECT_EQ(cache.Bytes(), 100u * 100 * 4) << "the middle and the rim are the picture, once";
     EXPECT_EQ(get(cache, 101), nullptr);
     EXPECT_NE(get(cache, 101), nullptr);
     EXPECT_EQ(get(cache, 102), nullptr);
     EXPECT_EQ(get(cache, 102), nullptr) << "the two kept are on this frame's screen";
     EXPECT_EQ(cache.Size(), 2u);
-    EXPECT_LE(cache.Bytes(), 2u * 2 * 100 * 100 * 4);
+    EXPECT_LE(cache.Bytes(), 100000u);
     cache.EndFrame();
     EXPECT_NE(get(cache, 100), nullptr);
     EXPECT_NE(get(cache, 102), nullptr) << "the least recently drawn made room";
@@ -152,7 +155,7 @@ TEST(ScaledPictureCacheTest, KeepsWithinItsBudgetAndForgetsWhatIsNotDrawn) {
     cache.EndFrame();
 
     // A smaller budget, as for a smaller window, takes effect after the frame.
-    cache.SetBudget(2 * 100 * 100 * 4);
+    cache.SetBudget(50000);
     EXPECT_NE(get(cache, 102), nullptr);
     cache.EndFrame();
     EXPECT_EQ(cache.Size(), 1u);
