@@ -151,19 +151,18 @@ void Painter::DrawPieces(const DrawItem& item, SDL_Texture* texture, const SDL_R
     // screen (the map zoomed in), and a cut one is scaled from a rounded part of the source.
     SDL_Rect inside{};
     const bool whole = SDL_IntersectRect(&rect, &clip_, &inside) && SDL_RectEquals(&inside, &rect);
-    const ScaledPictureCache::Scaled* kept =
-        scaled && whole ? scaled_.Get(renderer_, texture, key, pieces) : nullptr;
     const SDL_Color tint{Channel(item.color.r), Channel(item.color.g), Channel(item.color.b),
                          Channel(item.color.a)};
-    if (kept && kept->copied && tint.a == 255) {
-        DrawOpaqueMiddle(*kept, rect, tint);
+    const ScaledPictureCache::Scaled kept =
+        scaled && whole ? scaled_.Get(renderer_, texture, key, pieces, tint) : ScaledPictureCache::Scaled{};
+    if (kept.copied) {
+        DrawOpaqueMiddle(kept, rect, tint);
         return;
     }
-    // A picture with an opaque middle is kept without the whole to blend: faded, it is scaled afresh.
-    SDL_Texture* drawn = kept && kept->blended ? kept->blended : texture;
+    SDL_Texture* drawn = kept.blended ? kept.blended : texture;
     SDL_SetTextureColorMod(drawn, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(drawn, tint.a);
-    if (drawn != texture) {
+    if (kept.blended) {
         SDL_RenderCopy(renderer_, drawn, nullptr, &rect);
         return;
     }
@@ -176,7 +175,6 @@ void Painter::DrawPieces(const DrawItem& item, SDL_Texture* texture, const SDL_R
 void Painter::DrawOpaqueMiddle(const ScaledPictureCache::Scaled& kept, const SDL_Rect& rect, SDL_Color tint) {
     const SDL_Rect& o = kept.opaque;
     const SDL_Rect middle{rect.x + o.x, rect.y + o.y, o.w, o.h};
-    SDL_SetTextureColorMod(kept.copied, tint.r, tint.g, tint.b);
     SDL_RenderCopy(renderer_, kept.copied, nullptr, &middle);
     for (int i = 0; i < 4; ++i) {
         if (!kept.rim[i]) continue;

@@ -35,7 +35,7 @@ private:
     // Pieces of `texture` at their places in `rect`, from the scaled cache where they are kept.
     void DrawPieces(const DrawItem& item, SDL_Texture* texture, const SDL_Rect& rect,
                     const ScaledPictureCache::Key& key, std::span<const ScaledPictureCache::Piece> pieces);
-    // Not faded, a kept picture's opaque middle is copied (tinted on the way) and only its rim blended.
+    // A kept picture's opaque middle is copied, tinted already, and only its rim blended.
     void DrawOpaqueMiddle(const ScaledPictureCache::Scaled& kept, const SDL_Rect& rect, SDL_Color tint);
 
     SDL_Renderer* renderer_;

@@ -15,6 +15,10 @@ namespace {
 constexpr std::uint64_t kKeepFrames = 120;
 constexpr std::size_t kBytesPerPixel = 4;
 
+std::size_t Pixels(int w, int h) {
+    return static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * kBytesPerPixel;
+}
+
 // The opaque middle is kept in the format of the screens the game draws on, so copying it is a copy of
 // memory; on another screen it is still the same pixels.
 constexpr Uint32 kCopiedFormat = SDL_PIXELFORMAT_ARGB8888;
@@ -48,23 +52,32 @@ std::size_t ScaledPictureCache::KeyHash::operator()(const Key& k) const {
     return h;
 }
 
-const ScaledPictureCache::Scaled* ScaledPictureCache::Get(SDL_Renderer* renderer, SDL_Texture* source,
-                                                          const Key& key, std::span<const Piece> pieces) {
-    if (key.width <= 0 || key.height <= 0 || budget_ == 0) return nullptr;
+ScaledPictureCache::Scaled ScaledPictureCache::Get(SDL_Renderer* renderer, SDL_Texture* source,
+                                                   const Key& key, std::span<const Piece> pieces,
+                                                   SDL_Color tint) {
+    if (key.width <= 0 || key.height <= 0 || budget_ == 0) return {};
     auto it = entries_.find(key);
     if (it == entries_.end()) {
-        if (seenOnce_.try_emplace(key, frame_).second) return nullptr;
-        const std::size_t most =
-            static_cast<std::size_t>(key.width) * static_cast<std::size_t>(key.height) * kBytesPerPixel;
+        if (seenOnce_.try_emplace(key, frame_).second) return {};
         Entry entry;
-        if (!MakeRoom(most) || !Make(renderer, source, key, pieces, entry)) return nullptr;
+        if (!MakeRoom(Pixels(key.width, key.height)) || !Make(renderer, source, key, pieces, entry))
+            return {};
         seenOnce_.erase(key);
         ++scalings_;
         bytes_ += entry.bytes;
         it = entries_.emplace(key, std::move(entry)).first;
     }
-    it->second.lastUsed = frame_;
-    return &it->second.scaled;
+    Entry& entry = it->second;
+    entry.lastUsed = frame_;
+    Scaled scaled = entry.scaled;
+    if (!scaled.copied) return scaled;
+    if (tint.a == 255) {
+        scaled.copied = TintedMiddle(renderer, entry, tint);
+        return scaled;
+    }
+    // Faded, the opaque middle is not opaque on the screen: the whole is blended.
+    if (!entry.blended && !MakeWhole(renderer, source, key, pieces, entry)) return {};
+    return Scaled{entry.blended.get()};
 }
 
 bool ScaledPictureCache::Make(SDL_Renderer* renderer, SDL_Texture* source, const Key& key,
@@ -78,54 +91,99 @@ bool ScaledPictureCache::Make(SDL_Renderer* renderer, SDL_Texture* source, const
     const int w = key.width;
     const int h = key.height;
     std::vector<Uint32> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-    const int pitch = w * static_cast<int>(sizeof(Uint32));
     if (!Scale(renderer, source, format, key, pieces, pixels)) {
         Log::Write("cannot keep the picture " + key.file + " scaled: " + SDL_GetError());
         return false;
     }
-    // A part of the scaled picture as a texture of its own, in `as` pixel format, written in place.
-    auto part = [&](const SDL_Rect& r, Uint32 as, SDL_BlendMode mode) {
-        TexturePtr t(SDL_CreateTexture(renderer, as, SDL_TEXTUREACCESS_STREAMING, r.w, r.h));
-        void* out = nullptr;
-        int outPitch = 0;
-        if (!t || SDL_LockTexture(t.get(), nullptr, &out, &outPitch) != 0) return TexturePtr();
-        const Uint32* at = pixels.data() + static_cast<std::ptrdiff_t>(r.y) * w + r.x;
-        const bool ok = SDL_ConvertPixels(r.w, r.h, format, at, pitch, as, out, outPitch) == 0;
-        SDL_UnlockTexture(t.get());
-        if (!ok) return TexturePtr();
-        SDL_SetTextureBlendMode(t.get(), mode);
-        return t;
-    };
-    std::size_t kept = 0;
     const SDL_Rect middle = OpaqueMiddle(pixels, format, w, h);
     if (SDL_RectEmpty(&middle)) {
-        entry.blended = part({0, 0, w, h}, format, blend);
-        if (!entry.blended) return false;
+        entry.blended = Part(renderer, pixels, w, format, {0, 0, w, h}, format, blend);
         entry.scaled.blended = entry.blended.get();
-        kept = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
-    } else {
-        entry.copied = part(middle, kCopiedFormat, SDL_BLENDMODE_NONE);
-        if (!entry.copied) return false;
-        entry.scaled.copied = entry.copied.get();
-        entry.scaled.opaque = middle;
-        kept = static_cast<std::size_t>(middle.w) * static_cast<std::size_t>(middle.h);
-        const int right = middle.x + middle.w;
-        const int bottom = middle.y + middle.h;
-        const SDL_Rect rim[4] = {{0, 0, w, middle.y},
-                                 {0, bottom, w, h - bottom},
-                                 {0, middle.y, middle.x, middle.h},
-                                 {right, middle.y, w - right, middle.h}};
-        for (int i = 0; i < 4; ++i) {
-            if (SDL_RectEmpty(&rim[i])) continue;
-            entry.rim[i] = part(rim[i], format, blend);
-            if (!entry.rim[i]) return false;
-            entry.scaled.rim[i] = entry.rim[i].get();
-            entry.scaled.rimAt[i] = rim[i];
-            kept += static_cast<std::size_t>(rim[i].w) * static_cast<std::size_t>(rim[i].h);
-        }
+        entry.bytes = Pixels(w, h);
+        return entry.blended != nullptr;
     }
-    entry.bytes = kept * kBytesPerPixel;
+    entry.copied = Part(renderer, pixels, w, format, middle, kCopiedFormat, SDL_BLENDMODE_NONE);
+    if (!entry.copied) return false;
+    entry.scaled.copied = entry.copied.get();
+    entry.scaled.opaque = middle;
+    entry.bytes = Pixels(middle.w, middle.h);
+    const int right = middle.x + middle.w;
+    const int bottom = middle.y + middle.h;
+    const SDL_Rect rim[4] = {{0, 0, w, middle.y},
+                             {0, bottom, w, h - bottom},
+                             {0, middle.y, middle.x, middle.h},
+                             {right, middle.y, w - right, middle.h}};
+    for (int i = 0; i < 4; ++i) {
+        if (SDL_RectEmpty(&rim[i])) continue;
+        entry.rim[i] = Part(renderer, pixels, w, format, rim[i], format, blend);
+        if (!entry.rim[i]) return false;
+        entry.scaled.rim[i] = entry.rim[i].get();
+        entry.scaled.rimAt[i] = rim[i];
+        entry.bytes += Pixels(rim[i].w, rim[i].h);
+    }
     return true;
+}
+
+bool ScaledPictureCache::MakeWhole(SDL_Renderer* renderer, SDL_Texture* source, const Key& key,
+                                   std::span<const Piece> pieces, Entry& entry) {
+    Uint32 format = 0;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    const int w = key.width;
+    const int h = key.height;
+    std::vector<Uint32> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    if (!MakeRoom(Pixels(w, h)) || SDL_QueryTexture(source, &format, nullptr, nullptr, nullptr) != 0 ||
+        SDL_GetTextureBlendMode(source, &blend) != 0 || !Scale(renderer, source, format, key, pieces, pixels))
+        return false;
+    entry.blended = Part(renderer, pixels, w, format, {0, 0, w, h}, format, blend);
+    if (!entry.blended) return false;
+    entry.bytes += Pixels(w, h);
+    bytes_ += Pixels(w, h);
+    return true;
+}
+
+SDL_Texture* ScaledPictureCache::TintedMiddle(SDL_Renderer* renderer, Entry& entry, SDL_Color tint) {
+    SDL_Texture* plain = entry.copied.get();
+    if ((tint.r & tint.g & tint.b) == 255) {
+        SDL_SetTextureColorMod(plain, 255, 255, 255);
+        return plain;
+    }
+    const Uint32 rgb = static_cast<Uint32>(tint.r) << 16 | static_cast<Uint32>(tint.g) << 8 | tint.b;
+    for (const Tinted& t : entry.tinted)
+        if (t.rgb == rgb) return t.copied.get();
+    // Copied once through the renderer's own tinting, then copied as it is.
+    const SDL_Rect& o = entry.scaled.opaque;
+    Tinted made{
+        rgb, TexturePtr(MakeRoom(Pixels(o.w, o.h))
+                            ? SDL_CreateTexture(renderer, kCopiedFormat, SDL_TEXTUREACCESS_TARGET, o.w, o.h)
+                            : nullptr)};
+    SDL_Texture* screen = SDL_GetRenderTarget(renderer);
+    SDL_SetTextureColorMod(plain, tint.r, tint.g, tint.b);
+    const bool drawn = made.copied && SDL_SetRenderTarget(renderer, made.copied.get()) == 0 &&
+                       SDL_RenderCopy(renderer, plain, nullptr, nullptr) == 0;
+    SDL_SetRenderTarget(renderer, screen);
+    // Not kept: the plain middle is drawn tinted.
+    if (!drawn) return plain;
+    SDL_SetTextureColorMod(plain, 255, 255, 255);
+    SDL_SetTextureBlendMode(made.copied.get(), SDL_BLENDMODE_NONE);
+    entry.bytes += Pixels(o.w, o.h);
+    bytes_ += Pixels(o.w, o.h);
+    return entry.tinted.emplace_back(std::move(made)).copied.get();
+}
+
+TexturePtr ScaledPictureCache::Part(SDL_Renderer* renderer, const std::vector<Uint32>& pixels, int width,
+                                    Uint32 format, const SDL_Rect& part, Uint32 as, SDL_BlendMode mode) {
+    // Written in place, with no copy of the pixels on the way.
+    TexturePtr t(SDL_CreateTexture(renderer, as, SDL_TEXTUREACCESS_STREAMING, part.w, part.h));
+    void* out = nullptr;
+    int outPitch = 0;
+    if (!t || SDL_LockTexture(t.get(), nullptr, &out, &outPitch) != 0) return TexturePtr();
+    const Uint32* at = pixels.data() + static_cast<std::ptrdiff_t>(part.y) * width + part.x;
+    const bool ok = SDL_ConvertPixels(part.w, part.h, format, at, width * static_cast<int>(sizeof(Uint32)),
+                                      as, out, outPitch) == 0;
+    SDL_UnlockTexture(t.get());
+    if (!ok) return TexturePtr();
+    SDL_SetTextureBlendMode(t.get(), mode);
+    return t;
 }
 
 bool ScaledPictureCache::Scale(SDL_Renderer* renderer, SDL_Texture* source, Uint32 format, const Key& key,

@@ -7,9 +7,9 @@
 //
 // Most of a frame picture, and all of the wasteland, is opaque, and an opaque pixel blended over the
 // screen is just that pixel, tinted: that middle is kept in the screen's own pixel format and copied
-// rather than blended, for the same pixels at a fraction of the work. Only the thin rim around it is kept
-// for blending, in the source's pixel format; a picture with no opaque middle is kept whole for blending.
-// A picture with an opaque middle drawn faded is scaled as before (nothing in the game fades one).
+// rather than blended, for the same pixels at a fraction of the work; a tinted one is kept tinted, as the
+// renderer tints it. Only the thin rim around the middle is kept for blending, in the source's pixel
+// format; a picture with no opaque middle, or one drawn faded, is kept whole for blending.
 //
 // A size is kept only when it is drawn a second time, so a window growing in over a few frames does not
 // fill the cache with sizes shown once. Memory is bounded: a texture not drawn for a while is dropped, and
@@ -45,21 +45,22 @@ public:
         int drawnBorder = 0;
         friend bool operator==(const Key&, const Key&) = default;
     };
+    // A kept picture as it is to be drawn with a tint; nothing is kept when both textures are null.
     struct Scaled {
-        SDL_Texture* blended = nullptr;  // the whole, to blend; null when it has an opaque middle
-        SDL_Texture* copied = nullptr;   // the opaque middle, not blended
+        SDL_Texture* blended = nullptr;  // the whole, to blend with the tint
+        SDL_Texture* copied = nullptr;   // or the opaque middle, not blended, already tinted
         SDL_Rect opaque{};               // where that middle lies in the picture
-        // The rim around it, to blend: above, below, left and right of the middle; null where empty.
+        // The rim around it, to blend with the tint: above, below, left and right of the middle.
         SDL_Texture* rim[4] = {};
         SDL_Rect rimAt[4] = {};
     };
 
     // Nothing is kept while the budget is 0.
     void SetBudget(std::size_t bytes) { budget_ = bytes; }
-    // The picture of `key.width` x `key.height` holding `pieces` of `source`, made now if this size is
-    // drawn the second time; null when it is not kept.
-    const Scaled* Get(SDL_Renderer* renderer, SDL_Texture* source, const Key& key,
-                      std::span<const Piece> pieces);
+    // The picture of `key.width` x `key.height` holding `pieces` of `source`, to be drawn with `tint`;
+    // made now if this size is drawn the second time, and not kept otherwise.
+    Scaled Get(SDL_Renderer* renderer, SDL_Texture* source, const Key& key, std::span<const Piece> pieces,
+               SDL_Color tint);
     // After a drawn frame: forgets what has not been drawn for a while, and what is over the budget.
     void EndFrame();
 
@@ -72,11 +73,16 @@ private:
     struct KeyHash {
         std::size_t operator()(const Key& k) const;
     };
+    struct Tinted {
+        Uint32 rgb = 0;
+        TexturePtr copied;
+    };
     struct Entry {
         TexturePtr blended;
         TexturePtr copied;
         TexturePtr rim[4];
-        Scaled scaled;
+        std::vector<Tinted> tinted;
+        Scaled scaled;  // untinted
         std::size_t bytes = 0;
         std::uint64_t lastUsed = 0;
     };
@@ -84,6 +90,14 @@ private:
     // Scales the pieces into a new entry; false when the renderer cannot.
     static bool Make(SDL_Renderer* renderer, SDL_Texture* source, const Key& key,
                      std::span<const Piece> pieces, Entry& entry);
+    // The whole to blend, made now for an entry that had only its middle and rim.
+    bool MakeWhole(SDL_Renderer* renderer, SDL_Texture* source, const Key& key, std::span<const Piece> pieces,
+                   Entry& entry);
+    // The opaque middle tinted as the renderer tints it; the untinted one when it cannot be kept.
+    SDL_Texture* TintedMiddle(SDL_Renderer* renderer, Entry& entry, SDL_Color tint);
+    // A part of `pixels` (a picture `width` wide, of `format`) as a texture of `as` pixel format.
+    static TexturePtr Part(SDL_Renderer* renderer, const std::vector<Uint32>& pixels, int width,
+                           Uint32 format, const SDL_Rect& part, Uint32 as, SDL_BlendMode mode);
     // The pieces scaled by the renderer, read back as pixels of the source's `format`.
     static bool Scale(SDL_Renderer* renderer, SDL_Texture* source, Uint32 format, const Key& key,
                       std::span<const Piece> pieces, std::vector<Uint32>& pixels);

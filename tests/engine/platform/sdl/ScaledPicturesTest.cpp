@@ -120,46 +120,49 @@ TEST(ScaledPictureCacheTest, KeepsWithinItsBudgetAndForgetsWhatIsNotDrawn) {
     ASSERT_TRUE(source) << SDL_GetError();
     SDL_SetTextureBlendMode(source.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(source.get(), SDL_ScaleModeLinear);
-    auto get = [&](ScaledPictureCache& cache, int size) {
+    auto draw = [&](ScaledPictureCache& cache, int size, SDL_Color tint) {
         const ScaledPictureCache::Key key{"picture", 16, 16, size, size, 0, 0};
         const ScaledPictureCache::Piece whole{{0, 0, 16, 16}, {0, 0, size, size}};
-        return cache.Get(renderer, source.get(), key, {&whole, 1});
+        return cache.Get(renderer, source.get(), key, {&whole, 1}, tint);
+    };
+    // Whether a picture of this size is kept, drawn untinted.
+    auto get = [&](ScaledPictureCache& cache, int size) {
+        return draw(cache, size, {255, 255, 255, 255}).copied != nullptr;
     };
 
     ScaledPictureCache cache;
     // Room for two pictures of about 100x100, not for three.
     cache.SetBudget(100000);
-    EXPECT_EQ(get(cache, 100), nullptr) << "a size drawn once, as a window growing in, is not kept";
-    const ScaledPictureCache::Scaled* kept = get(cache, 100);
-    ASSERT_NE(kept, nullptr);
-    ASSERT_NE(kept->copied, nullptr);
-    EXPECT_EQ(kept->blended, nullptr) << "only the rim with the clear corners is blended";
-    EXPECT_GT(kept->opaque.x, 0);
-    EXPECT_EQ(kept->opaque.x + kept->opaque.w, 100 - kept->opaque.x);
+    EXPECT_FALSE(get(cache, 100)) << "a size drawn once, as a window growing in, is not kept";
+    const ScaledPictureCache::Scaled kept = draw(cache, 100, {255, 255, 255, 255});
+    ASSERT_NE(kept.copied, nullptr);
+    EXPECT_EQ(kept.blended, nullptr) << "only the rim with the clear corners is blended";
+    EXPECT_GT(kept.opaque.x, 0);
+    EXPECT_EQ(kept.opaque.x + kept.opaque.w, 100 - kept.opaque.x);
     for (int i = 0; i < 4; ++i)
-        EXPECT_NE(kept->rim[i], nullptr) << i;
+        EXPECT_NE(kept.rim[i], nullptr) << i;
     EXPECT_EQ(cache.Bytes(), 100u * 100 * 4) << "the middle and the rim are the picture, once";
-    EXPECT_EQ(get(cache, 101), nullptr);
-    EXPECT_NE(get(cache, 101), nullptr);
-    EXPECT_EQ(get(cache, 102), nullptr);
-    EXPECT_EQ(get(cache, 102), nullptr) << "the two kept are on this frame's screen";
+    EXPECT_FALSE(get(cache, 101));
+    EXPECT_TRUE(get(cache, 101));
+    EXPECT_FALSE(get(cache, 102));
+    EXPECT_FALSE(get(cache, 102)) << "the two kept are on this frame's screen";
     EXPECT_EQ(cache.Size(), 2u);
     EXPECT_LE(cache.Bytes(), 100000u);
     cache.EndFrame();
-    EXPECT_NE(get(cache, 100), nullptr);
-    EXPECT_NE(get(cache, 102), nullptr) << "the least recently drawn made room";
+    EXPECT_TRUE(get(cache, 100));
+    EXPECT_TRUE(get(cache, 102)) << "the least recently drawn made room";
     EXPECT_EQ(cache.Size(), 2u);
     EXPECT_EQ(cache.Scalings(), 3u);
-    EXPECT_NE(get(cache, 100), nullptr);
+    EXPECT_TRUE(get(cache, 100));
     EXPECT_EQ(cache.Scalings(), 3u) << "it was the other one that went";
     cache.EndFrame();
 
     // A smaller budget, as for a smaller window, takes effect after the frame.
     cache.SetBudget(50000);
-    EXPECT_NE(get(cache, 102), nullptr);
+    EXPECT_TRUE(get(cache, 102));
     cache.EndFrame();
     EXPECT_EQ(cache.Size(), 1u);
-    EXPECT_NE(get(cache, 102), nullptr) << "the one drawn last stayed";
+    EXPECT_TRUE(get(cache, 102)) << "the one drawn last stayed";
     EXPECT_EQ(cache.Scalings(), 3u);
     cache.EndFrame();
     for (int frame = 0; frame <= 120; ++frame)
@@ -167,7 +170,23 @@ TEST(ScaledPictureCacheTest, KeepsWithinItsBudgetAndForgetsWhatIsNotDrawn) {
     EXPECT_EQ(cache.Size(), 0u) << "not drawn for two seconds of frames";
     EXPECT_EQ(cache.Bytes(), 0u);
     cache.SetBudget(0);
-    EXPECT_EQ(get(cache, 100), nullptr);
-    EXPECT_EQ(get(cache, 100), nullptr) << "nothing is kept without a budget";
+    EXPECT_FALSE(get(cache, 100));
+    EXPECT_FALSE(get(cache, 100)) << "nothing is kept without a budget";
+
+    // A tint gets a middle of its own, tinted once; faded, the whole is kept for blending.
+    ScaledPictureCache roomy;
+    roomy.SetBudget(1 << 20);
+    get(roomy, 100);
+    const ScaledPictureCache::Scaled plain = draw(roomy, 100, {255, 255, 255, 255});
+    const ScaledPictureCache::Scaled red = draw(roomy, 100, {255, 0, 0, 255});
+    EXPECT_NE(red.copied, plain.copied);
+    EXPECT_EQ(draw(roomy, 100, {255, 0, 0, 255}).copied, red.copied);
+    const std::size_t tinted = roomy.Bytes();
+    EXPECT_GT(tinted, 100u * 100 * 4);
+    const ScaledPictureCache::Scaled faded = draw(roomy, 100, {255, 255, 255, 128});
+    EXPECT_EQ(faded.copied, nullptr);
+    EXPECT_NE(faded.blended, nullptr);
+    EXPECT_EQ(roomy.Bytes(), tinted + 100u * 100 * 4);
+    EXPECT_EQ(roomy.Scalings(), 1u);
 }
 #endif
