@@ -11,7 +11,7 @@ namespace {
 // The bars beside a display of an odd shape, and the screen where nothing covers it.
 constexpr SDL_Color kBars{0, 0, 0, 255};
 constexpr SDL_Color kBackground{18, 18, 16, 255};
-constexpr std::size_t kScaledScreens = 4;
+constexpr std::size_t kScaledScreens = 3;
 constexpr std::size_t kScaledBytesPerPixel = 4;
 
 Uint8 Channel(float v) {

@@ -23,25 +23,42 @@ std::size_t Pixels(int w, int h) {
 // memory; on another screen it is still the same pixels.
 constexpr Uint32 kCopiedFormat = SDL_PIXELFORMAT_ARGB8888;
 
-// The largest rectangle, equally far from every edge, whose pixels (of `format`) are all opaque.
-SDL_Rect OpaqueMiddle(const std::vector<Uint32>& pixels, Uint32 format, int width, int height) {
-    int bits = 0;
-    Uint32 r = 0;
-    Uint32 g = 0;
-    Uint32 b = 0;
-    Uint32 alpha = 0;
-    if (!SDL_PixelFormatEnumToMasks(format, &bits, &r, &g, &b, &alpha) || alpha == 0) return {};
+// The largest rectangle, equally far from every edge of the current render target, whose pixels are all
+// opaque; read a row at a time.
+SDL_Rect OpaqueMiddle(SDL_Renderer* renderer, int width, int height) {
+    std::vector<Uint32> row(static_cast<std::size_t>(width));
     // Every pixel short of opaque pushes the rectangle's edges past it.
     int inset = 0;
     for (int y = 0; y < height; ++y) {
-        const Uint32* row = pixels.data() + static_cast<std::ptrdiff_t>(y) * width;
+        const SDL_Rect line{0, y, width, 1};
+        if (SDL_RenderReadPixels(renderer, &line, SDL_PIXELFORMAT_ARGB8888, row.data(),
+                                 width * static_cast<int>(sizeof(Uint32))) != 0)
+            return {};
         for (int x = 0; x < width; ++x)
-            if ((row[x] & alpha) != alpha)
+            if (row[static_cast<std::size_t>(x)] >> 24 != 0xFF)
                 inset = std::max(inset, std::min({x, y, width - 1 - x, height - 1 - y}) + 1);
     }
     const SDL_Rect middle{inset, inset, width - 2 * inset, height - 2 * inset};
     return middle.w > 0 && middle.h > 0 ? middle : SDL_Rect{};
 }
+
+// Draws on a texture until it goes out of scope, then on what was drawn on before.
+class OnTarget {
+public:
+    OnTarget(SDL_Renderer* renderer, SDL_Texture* target)
+        : renderer_(renderer),
+          before_(SDL_GetRenderTarget(renderer)),
+          ok_(SDL_SetRenderTarget(renderer, target) == 0) {}
+    ~OnTarget() { SDL_SetRenderTarget(renderer_, before_); }
+    OnTarget(const OnTarget&) = delete;
+    OnTarget& operator=(const OnTarget&) = delete;
+    bool Ok() const { return ok_; }
+
+private:
+    SDL_Renderer* renderer_;
+    SDL_Texture* before_;
+    bool ok_;
+};
 
 }  // namespace
 
@@ -90,19 +107,20 @@ bool ScaledPictureCache::Make(SDL_Renderer* renderer, SDL_Texture* source, const
         return false;
     const int w = key.width;
     const int h = key.height;
-    std::vector<Uint32> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-    if (!Scale(renderer, source, format, key, pieces, pixels)) {
+    const TexturePtr scaled = Scale(renderer, source, format, key, pieces);
+    const OnTarget on(renderer, scaled.get());
+    if (!scaled || !on.Ok()) {
         Log::Write("cannot keep the picture " + key.file + " scaled: " + SDL_GetError());
         return false;
     }
-    const SDL_Rect middle = OpaqueMiddle(pixels, format, w, h);
+    const SDL_Rect middle = OpaqueMiddle(renderer, w, h);
     if (SDL_RectEmpty(&middle)) {
-        entry.blended = Part(renderer, pixels, w, format, {0, 0, w, h}, format, blend);
+        entry.blended = Part(renderer, {0, 0, w, h}, format, blend);
         entry.scaled.blended = entry.blended.get();
         entry.bytes = Pixels(w, h);
         return entry.blended != nullptr;
     }
-    entry.copied = Part(renderer, pixels, w, format, middle, kCopiedFormat, SDL_BLENDMODE_NONE);
+    entry.copied = Part(renderer, middle, kCopiedFormat, SDL_BLENDMODE_NONE);
     if (!entry.copied) return false;
     entry.scaled.copied = entry.copied.get();
     entry.scaled.opaque = middle;
@@ -115,7 +133,7 @@ bool ScaledPictureCache::Make(SDL_Renderer* renderer, SDL_Texture* source, const
                              {right, middle.y, w - right, middle.h}};
     for (int i = 0; i < 4; ++i) {
         if (SDL_RectEmpty(&rim[i])) continue;
-        entry.rim[i] = Part(renderer, pixels, w, format, rim[i], format, blend);
+        entry.rim[i] = Part(renderer, rim[i], format, blend);
         if (!entry.rim[i]) return false;
         entry.scaled.rim[i] = entry.rim[i].get();
         entry.scaled.rimAt[i] = rim[i];
@@ -128,16 +146,17 @@ bool ScaledPictureCache::MakeWhole(SDL_Renderer* renderer, SDL_Texture* source, 
                                    std::span<const Piece> pieces, Entry& entry) {
     Uint32 format = 0;
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-    const int w = key.width;
-    const int h = key.height;
-    std::vector<Uint32> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-    if (!MakeRoom(Pixels(w, h)) || SDL_QueryTexture(source, &format, nullptr, nullptr, nullptr) != 0 ||
-        SDL_GetTextureBlendMode(source, &blend) != 0 || !Scale(renderer, source, format, key, pieces, pixels))
+    if (!MakeRoom(Pixels(key.width, key.height)) ||
+        SDL_QueryTexture(source, &format, nullptr, nullptr, nullptr) != 0 ||
+        SDL_GetTextureBlendMode(source, &blend) != 0)
         return false;
-    entry.blended = Part(renderer, pixels, w, format, {0, 0, w, h}, format, blend);
+    const TexturePtr scaled = Scale(renderer, source, format, key, pieces);
+    const OnTarget on(renderer, scaled.get());
+    if (!scaled || !on.Ok()) return false;
+    entry.blended = Part(renderer, {0, 0, key.width, key.height}, format, blend);
     if (!entry.blended) return false;
-    entry.bytes += Pixels(w, h);
-    bytes_ += Pixels(w, h);
+    entry.bytes += Pixels(key.width, key.height);
+    bytes_ += Pixels(key.width, key.height);
     return true;
 }
 
@@ -170,41 +189,36 @@ SDL_Texture* ScaledPictureCache::TintedMiddle(SDL_Renderer* renderer, Entry& ent
     return entry.tinted.emplace_back(std::move(made)).copied.get();
 }
 
-TexturePtr ScaledPictureCache::Part(SDL_Renderer* renderer, const std::vector<Uint32>& pixels, int width,
-                                    Uint32 format, const SDL_Rect& part, Uint32 as, SDL_BlendMode mode) {
-    // Written in place, with no copy of the pixels on the way.
+TexturePtr ScaledPictureCache::Part(SDL_Renderer* renderer, const SDL_Rect& part, Uint32 as,
+                                    SDL_BlendMode mode) {
+    // Read from the render target straight into the new texture.
     TexturePtr t(SDL_CreateTexture(renderer, as, SDL_TEXTUREACCESS_STREAMING, part.w, part.h));
     void* out = nullptr;
-    int outPitch = 0;
-    if (!t || SDL_LockTexture(t.get(), nullptr, &out, &outPitch) != 0) return TexturePtr();
-    const Uint32* at = pixels.data() + static_cast<std::ptrdiff_t>(part.y) * width + part.x;
-    const bool ok = SDL_ConvertPixels(part.w, part.h, format, at, width * static_cast<int>(sizeof(Uint32)),
-                                      as, out, outPitch) == 0;
+    int pitch = 0;
+    if (!t || SDL_LockTexture(t.get(), nullptr, &out, &pitch) != 0) return TexturePtr();
+    const bool ok = SDL_RenderReadPixels(renderer, &part, as, out, pitch) == 0;
     SDL_UnlockTexture(t.get());
     if (!ok) return TexturePtr();
     SDL_SetTextureBlendMode(t.get(), mode);
     return t;
 }
 
-bool ScaledPictureCache::Scale(SDL_Renderer* renderer, SDL_Texture* source, Uint32 format, const Key& key,
-                               std::span<const Piece> pieces, std::vector<Uint32>& pixels) {
+TexturePtr ScaledPictureCache::Scale(SDL_Renderer* renderer, SDL_Texture* source, Uint32 format,
+                                     const Key& key, std::span<const Piece> pieces) {
     TexturePtr target(SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, key.width, key.height));
-    if (!target) return false;
-    SDL_Texture* screen = SDL_GetRenderTarget(renderer);
-    bool drawn = SDL_SetRenderTarget(renderer, target.get()) == 0;
+    const OnTarget on(renderer, target.get());
+    if (!target || !on.Ok()) return TexturePtr();
     // The pieces go in as they are; tint and blending are the caller's, when the result is drawn.
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     SDL_GetTextureBlendMode(source, &blend);
     SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
     SDL_SetTextureColorMod(source, 255, 255, 255);
     SDL_SetTextureAlphaMod(source, 255);
+    bool drawn = true;
     for (const Piece& piece : pieces)
         drawn = drawn && SDL_RenderCopy(renderer, source, &piece.from, &piece.to) == 0;
     SDL_SetTextureBlendMode(source, blend);
-    drawn = drawn && SDL_RenderReadPixels(renderer, nullptr, format, pixels.data(),
-                                          key.width * static_cast<int>(sizeof(Uint32))) == 0;
-    SDL_SetRenderTarget(renderer, screen);
-    return drawn;
+    return drawn ? std::move(target) : TexturePtr();
 }
 
 bool ScaledPictureCache::MakeRoom(std::size_t bytes) {

@@ -95,12 +95,11 @@ private:
                    Entry& entry);
     // The opaque middle tinted as the renderer tints it; the untinted one when it cannot be kept.
     SDL_Texture* TintedMiddle(SDL_Renderer* renderer, Entry& entry, SDL_Color tint);
-    // A part of `pixels` (a picture `width` wide, of `format`) as a texture of `as` pixel format.
-    static TexturePtr Part(SDL_Renderer* renderer, const std::vector<Uint32>& pixels, int width,
-                           Uint32 format, const SDL_Rect& part, Uint32 as, SDL_BlendMode mode);
-    // The pieces scaled by the renderer, read back as pixels of the source's `format`.
-    static bool Scale(SDL_Renderer* renderer, SDL_Texture* source, Uint32 format, const Key& key,
-                      std::span<const Piece> pieces, std::vector<Uint32>& pixels);
+    // A part of the render target as a texture of `as` pixel format.
+    static TexturePtr Part(SDL_Renderer* renderer, const SDL_Rect& part, Uint32 as, SDL_BlendMode mode);
+    // A render target holding the pieces as the renderer scales them, in the source's `format`.
+    static TexturePtr Scale(SDL_Renderer* renderer, SDL_Texture* source, Uint32 format, const Key& key,
+                            std::span<const Piece> pieces);
     // Drops the least recently drawn entries not drawn this frame until `bytes` more fit; false when
     // they cannot.
     bool MakeRoom(std::size_t bytes);
