@@ -3,17 +3,14 @@
 // takes the window away, and putting things on again and again leaves nothing behind in the scene.
 #include <gtest/gtest.h>
 
-#include "engine/assets/AssetLoader.h"
 #include "engine/core/Engine.h"
-#include "engine/platform/headless/HeadlessBackend.h"
-#include "engine/scene/SceneLoader.h"
-#include "engine/ui/UiSystem.h"
 #include "inventory/InventorySlot.h"
 #include "items/Backpack.h"
 #include "items/Body.h"
 #include "items/Head.h"
 #include "items/WeaponOne.h"
 #include "state/PlayerData.h"
+#include "tests/screens/MainSceneFixture.h"
 #include "windows/Message.h"
 
 using namespace engine;
@@ -27,20 +24,8 @@ int CountObjects(const SceneObject& object) {
     return n;
 }
 
-class MainSceneItemWindowsTest : public ::testing::Test {
+class MainSceneItemWindowsTest : public MainSceneFixture {
 protected:
-    void SetUp() override {
-        Message::orderCounter = 50;
-        PlayerData::data.language = "RUS";
-        engine.SetAssets(std::make_unique<AssetLoader>(PUSTOSH_ASSETS));
-        std::vector<std::string> problems;
-        auto scene = SceneLoader(PUSTOSH_ASSETS).Load(engine, "Main", problems);
-        ASSERT_NE(scene, nullptr) << (problems.empty() ? "" : problems.front());
-        engine.RunScene(std::move(scene));
-        backend.Step();
-    }
-    void TearDown() override { PlayerData::data = PlayerData::Data{}; }
-
     // A started copy of a catalogue item.
     template <class T>
     T& FromCatalogue(const std::string& path) {
@@ -86,10 +71,6 @@ protected:
         backend.RunFor(0.1);  // the item taken off lands
         return place.Get() != before && engine.GetScene().Find(window) == nullptr;
     }
-
-    Engine engine;
-    UiSystem ui{engine};
-    HeadlessBackend backend{engine};
 };
 
 }  // namespace

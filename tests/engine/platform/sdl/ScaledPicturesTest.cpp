@@ -6,18 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/AssetLoader.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/DisplayList.h"
 #include "engine/platform/ScreenMapping.h"
-#include "engine/platform/headless/HeadlessBackend.h"
 #include "engine/platform/sdl/Painter.h"
 #include "engine/platform/sdl/ScaledPictureCache.h"
 #include "engine/platform/sdl/SdlLibrary.h"
-#include "engine/scene/SceneLoader.h"
-#include "engine/ui/UiSystem.h"
-#include "state/PlayerData.h"
-#include "windows/Message.h"
+#include "tests/screens/MainSceneFixture.h"
 
 using namespace engine;
 
@@ -38,19 +33,8 @@ struct Offscreen {
     RendererPtr renderer;
 };
 
-class ScaledPicturesTest : public ::testing::Test {
+class ScaledPicturesTest : public MainSceneFixture {
 protected:
-    void SetUp() override {
-        Message::orderCounter = 50;
-        PlayerData::data.language = "RUS";
-        engine.SetAssets(std::make_unique<AssetLoader>(PUSTOSH_ASSETS));
-        std::vector<std::string> problems;
-        auto scene = SceneLoader(PUSTOSH_ASSETS).Load(engine, "Main", problems);
-        ASSERT_NE(scene, nullptr) << (problems.empty() ? "" : problems.front());
-        engine.RunScene(std::move(scene));
-        backend.Step();
-    }
-    void TearDown() override { PlayerData::data = PlayerData::Data{}; }
     void TapOn(const std::string& path) {
         const SceneObject& object = *engine.GetScene().Find(path);
         const Vec3 p = object.WorldPosition();
@@ -58,9 +42,6 @@ protected:
     }
 
     SdlLibrary library{0};
-    Engine engine;
-    UiSystem ui{engine};
-    HeadlessBackend backend{engine};
 };
 
 }  // namespace

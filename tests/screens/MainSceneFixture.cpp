@@ -1,0 +1,27 @@
+#include "tests/screens/MainSceneFixture.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/assets/AssetLoader.h"
+#include "engine/scene/SceneLoader.h"
+#include "state/PlayerData.h"
+#include "windows/Message.h"
+
+using namespace engine;
+
+void MainSceneFixture::SetUp() {
+    Message::orderCounter = 50;
+    PlayerData::data.language = "RUS";
+    engine.SetAssets(std::make_unique<AssetLoader>(PUSTOSH_ASSETS));
+    std::vector<std::string> problems;
+    auto scene = SceneLoader(PUSTOSH_ASSETS).Load(engine, "Main", problems);
+    ASSERT_NE(scene, nullptr) << (problems.empty() ? "" : problems.front());
+    engine.RunScene(std::move(scene));
+    backend.Step();
+}
+
+void MainSceneFixture::TearDown() {
+    PlayerData::data = PlayerData::Data{};
+}

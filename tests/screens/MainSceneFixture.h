@@ -1,0 +1,18 @@
+#pragma once
+// The shipped main scene, loaded and started headless: Russian texts, windows stacking from order 50,
+// the player record reset afterwards.
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/platform/headless/HeadlessBackend.h"
+#include "engine/ui/UiSystem.h"
+
+class MainSceneFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    engine::Engine engine;
+    engine::UiSystem ui{engine};
+    engine::HeadlessBackend backend{engine};
+};
