@@ -1,5 +1,5 @@
-// Checks what the build put into the asset folder: every picture the icon map names, every sound and music
-// the manifest names, and the font.
+// Checks what the build put into the asset folder: every picture the icon map, the scenes and the templates
+// name, every sound and music the manifest names, and the font.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -111,6 +111,34 @@ TEST(BuiltAssets, EveryCatalogueItemHasAPictureInItsKindsFolder) {
             }
     }
     EXPECT_GT(items, 0);
+}
+
+// Every "picture" in the JSON value, wherever it is nested.
+void CollectPictures(const nlohmann::json& value, std::vector<std::string>& out) {
+    if (value.is_object()) {
+        for (const auto& [key, member] : value.items()) {
+            if (key == "picture" && member.is_string())
+                out.push_back(member.get<std::string>());
+            else
+                CollectPictures(member, out);
+        }
+    } else if (value.is_array()) {
+        for (const auto& member : value)
+            CollectPictures(member, out);
+    }
+}
+
+TEST(BuiltAssets, EveryPictureAScenePieceOrTemplateNamesIsBuilt) {
+    // A picture that is not there draws as a plain square of its colour, which no other check notices.
+    std::vector<std::string> pictures;
+    for (const char* folder : {"scenes", "templates"})
+        for (const auto& file : std::filesystem::recursive_directory_iterator(kAssets / folder))
+            if (file.path().extension() == ".json") CollectPictures(ReadJson(file.path()), pictures);
+    EXPECT_GT(pictures.size(), 100u);
+    for (const std::string& picture : pictures)
+        EXPECT_TRUE(std::filesystem::exists(kAssets / (picture + ".svg")) ||
+                    std::filesystem::exists(kAssets / (picture + ".png")))
+            << picture;
 }
 
 TEST(BuiltAssets, SoundsThatTheGameNamesAreInTheManifest) {
