@@ -10,7 +10,7 @@ set(PUSTOSH_ASSET_DIR ${CMAKE_BINARY_DIR}/assets)
 # Font: DejaVu covers Cyrillic and the ruble sign.
 set(_font_dir /usr/share/fonts/truetype/dejavu)
 set(_font_outputs)
-foreach(_font DejaVuSans.ttf DejaVuSans-Bold.ttf)
+foreach(_font DejaVuSans.ttf)
   if(NOT EXISTS ${_font_dir}/${_font})
     message(FATAL_ERROR "${_font_dir}/${_font} is missing: run tools/install-deps.sh (fonts-dejavu-core)")
   endif()

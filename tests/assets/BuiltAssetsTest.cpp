@@ -242,9 +242,8 @@ TEST(BuiltAssets, MusicLoopsJoinWithoutAClickOrAGap) {
     }
 }
 
-TEST(BuiltAssets, FontsAreCopied) {
-    for (const char* font : {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf"})
-        EXPECT_GT(std::filesystem::file_size(kAssets / "Fonts" / font), 100000u) << font;
+TEST(BuiltAssets, TheFontIsCopied) {
+    EXPECT_GT(std::filesystem::file_size(kAssets / "Fonts" / "DejaVuSans.ttf"), 100000u);
 }
 
 }  // namespace
