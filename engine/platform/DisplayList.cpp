@@ -9,6 +9,8 @@
 #include "engine/ui/DrawOrder.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/TextMarkup.h"
+#include "engine/ui/TextMetrics.h"
 
 namespace engine {
 
@@ -40,6 +42,19 @@ void AddBar(const Bar& bar, const Rect& r, float scale, std::vector<DrawItem>& o
         const float x = r.left + (r.width - w) * fraction;
         out.push_back(Fill({x, r.top + (r.height - h) / 2, w, h}, kSliderHandle));
     }
+}
+
+// The label's plate: one line tall and the text's width plus half a line, inside the label's rectangle
+// where its alignment puts the text.
+Rect Plate(const Label& label, const Rect& r, float scale) {
+    const float size = label.FontSize() * scale;
+    const float height = std::min(r.height, TextMetrics::LineHeightAt(size));
+    const float width =
+        std::min(r.width, TextMetrics::WidthOf(TextMarkup::Plain(label.Text()), size) + size / 2);
+    const int a = static_cast<int>(label.GetAlignment());
+    const float column = static_cast<float>(a % 3) / 2;  // 0 left, 0.5 centre, 1 right
+    const float row = static_cast<float>(a / 3) / 2;
+    return {r.left + (r.width - width) * column, r.top + (r.height - height) * row, width, height};
 }
 
 }  // namespace
@@ -74,6 +89,8 @@ std::vector<DrawItem> DisplayList::Build(const Engine& engine) {
                 AddBar(*bar, rect, mapping->Scale(), out);
             } else if (const auto* label = dynamic_cast<const Label*>(component.get())) {
                 if (!label->Visible() || label->Text().empty()) continue;
+                if (label->Backing().a > 0)
+                    out.push_back(Fill(Plate(*label, rect, mapping->Scale()), label->Backing()));
                 DrawItem& item = out.emplace_back(Fill(rect, label->GetColor()));
                 item.kind = DrawItem::Kind::Text;
                 item.text = label->Text();

@@ -55,6 +55,7 @@ void Label::Describe(ClassDescription<Label>& d) {
     d.Field("alignment", &Label::alignment_);
     d.Field("wrap", &Label::wrap_);
     d.Field("visible", &Label::visible_);
+    d.Field("backing", &Label::backing_);
 }
 
 }  // namespace engine

@@ -34,6 +34,10 @@ public:
     void SetWrap(bool wrap);
     bool Visible() const { return visible_; }
     void SetVisible(bool visible) { visible_ = visible; }
+    // A plate drawn behind the text so it reads over any picture: as tall as a line, as wide as the text
+    // with a little room, placed by the alignment. Fully transparent (the default) draws none.
+    Color Backing() const { return backing_; }
+    void SetBacking(Color backing) { backing_ = backing; }
 
     std::uint64_t Revision() const { return revision_; }
 
@@ -48,6 +52,7 @@ private:
     Alignment alignment_ = Alignment::Center;
     bool wrap_ = true;
     bool visible_ = true;
+    Color backing_{0, 0, 0, 0};
     std::uint64_t revision_ = 0;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/TextMetrics.h"
 
 using namespace engine;
 
@@ -79,6 +80,34 @@ TEST(DisplayListTest, ABarFillsItsShareOfTheRectangle) {
     EXPECT_EQ(items[1].color, bar.fillColor);
     bar.SetValue(0);
     EXPECT_EQ(DisplayList::Build(engine).size(), 1u);
+}
+
+TEST(DisplayListTest, ALabelsPlateFitsItsTextWhereTheAlignmentPutsIt) {
+    Engine engine;
+    Scene& scene = engine.NewScene("T");
+    SceneObject& root = scene.CreateObject("Canvas");
+    root.AddComponent<Canvas>();
+    Label& count = Element(root, "Count", {200, 100, 0}, {80, 40}).AddComponent<Label>();
+    count.SetText("<color=red>20</color>");
+    count.SetFontSize(18);
+    count.SetAlignment(Label::Alignment::BottomRight);
+    ASSERT_EQ(DisplayList::Build(engine).size(), 1u) << "no plate by default";
+
+    const Color ink{0.08f, 0.07f, 0.05f, 0.8f};
+    count.SetBacking(ink);
+    const auto items = DisplayList::Build(engine);
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0].kind, DrawItem::Kind::Fill) << "the plate comes first, under the text";
+    EXPECT_EQ(items[0].color, ink);
+    const Rect plate = items[0].rect;
+    const float width = TextMetrics::WidthOf("20", 18) + 9;
+    EXPECT_FLOAT_EQ(plate.width, width) << "the text without its markup, plus half a line";
+    EXPECT_FLOAT_EQ(plate.height, TextMetrics::LineHeightAt(18));
+    EXPECT_FLOAT_EQ(plate.Right(), 240) << "in the bottom right corner of the label";
+    EXPECT_FLOAT_EQ(plate.Bottom(), 120);
+
+    count.SetText(std::string(40, '9'));
+    EXPECT_FLOAT_EQ(DisplayList::Build(engine)[0].rect.width, 80) << "never wider than the label";
 }
 
 TEST(DisplayListTest, ASliderDrawsAThinTrackInsideTheBandThatTakesTheThumbAndANineSliceFrame) {
