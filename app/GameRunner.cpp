@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "engine/assets/AssetLoader.h"
-#include "engine/platform/Letterbox.h"
-#include "engine/platform/ScriptPlayer.h"
+#include "engine/automation/ScriptPlayer.h"
 #include "engine/platform/headless/HeadlessBackend.h"
+#include "engine/ui/Letterbox.h"
 #if PUSTOSH_HAS_SDL
 #include "engine/platform/sdl/SdlFrontEnd.h"
 #endif
@@ -65,7 +65,7 @@ int GameRunner::RunHeadless(std::optional<engine::AutomationScript> script) {
 int GameRunner::RunWindowed(std::optional<engine::AutomationScript> script) {
     engine::Engine& engine = setup_.GetEngine();
     // Frames here take real time: a clip is ready when it has been read, and no frame waits for it.
-    engine.Assets().SetClipLoading(engine::AssetLoader::ClipLoading::Background);
+    engine::AssetLoader::Of(engine).SetClipLoading(engine::AssetLoader::ClipLoading::Background);
     engine::SdlFrontEnd frontEnd(engine, setup_.AssetsDir(), engine::SdlFrontEnd::Mode::Window,
                                  &setup_.Audio().Mixer(), cl_.windowWidth, cl_.windowHeight);
     if (!frontEnd.Ok()) {

@@ -6,7 +6,7 @@
 
 #include "app/CommandLine.h"
 #include "app/GameSetup.h"
-#include "engine/platform/AutomationScript.h"
+#include "engine/automation/AutomationScript.h"
 
 class GameRunner {
 public:

@@ -25,7 +25,7 @@ GameSetup::GameSetup(const CommandLine& cl, const char* argv0)
       loader_(assets_) {
     engine::Log::SetFile((data_ / engine::DataFolder::kLogFile).string());
     engine::Analytics::Shared().SetFile(data_ / engine::DataFolder::kAnalyticsFile);
-    engine_.SetAssets(std::make_unique<engine::AssetLoader>(assets_));
+    engine::AssetLoader::Install(engine_, assets_);
     if (!cl.validate)
         engine_.SetPrefs(
             std::make_unique<engine::PreferenceStore>(data_ / engine::DataFolder::kPreferenceFile));

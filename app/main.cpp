@@ -6,7 +6,7 @@
 #include "app/CommandLine.h"
 #include "app/GameRunner.h"
 #include "app/GameSetup.h"
-#include "engine/platform/AutomationScript.h"
+#include "engine/automation/AutomationScript.h"
 
 int main(int argc, char** argv) {
     const CommandLine cl = CommandLine::Parse(argc, argv);

@@ -3,8 +3,8 @@
 
 #include <string>
 
+#include "engine/core/ClassRegistry.h"
 #include "engine/core/Engine.h"
-#include "engine/reflect/ClassRegistry.h"
 #include "engine/reflect/JsonObject.h"
 
 using namespace engine;

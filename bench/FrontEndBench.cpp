@@ -24,13 +24,13 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/platform/DisplayList.h"
 #include "engine/platform/sdl/Painter.h"
 #include "engine/platform/sdl/SdlFrontEnd.h"
 #include "engine/platform/sdl/SdlLibrary.h"
 #include "engine/platform/sdl/SdlScreen.h"
 #include "engine/platform/sdl/TextCache.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/DisplayList.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 

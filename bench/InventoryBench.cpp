@@ -28,7 +28,7 @@ public:
         : folder_(std::filesystem::temp_directory_path() / ("pustosh-bag-" + std::to_string(getpid()))) {
         std::filesystem::remove_all(folder_);
         engine_.SetPrefs(std::make_unique<engine::PreferenceStore>(folder_ / "prefs.sqlite"));
-        engine_.SetAssets(std::make_unique<engine::AssetLoader>(PUSTOSH_ASSETS));
+        engine::AssetLoader::Install(engine_, PUSTOSH_ASSETS);
         std::vector<std::string> problems;
         engine_.RunScene(engine::SceneLoader(PUSTOSH_ASSETS).Load(engine_, "Main", problems));
         engine_.Step(kFrame);

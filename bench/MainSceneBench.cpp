@@ -15,10 +15,10 @@
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/UiSystem.h"
 #if PUSTOSH_HAS_SDL
-#include "engine/platform/DisplayList.h"
 #include "engine/platform/sdl/Painter.h"
 #include "engine/platform/sdl/SdlLibrary.h"
 #include "engine/platform/sdl/SdlScreen.h"
+#include "engine/ui/DisplayList.h"
 #endif
 
 using namespace engine;
@@ -33,7 +33,7 @@ class MainScene {
 public:
     explicit MainScene(bool everyPage = true) {
         std::filesystem::remove(store_);
-        engine_.SetAssets(std::make_unique<AssetLoader>(PUSTOSH_ASSETS));
+        AssetLoader::Install(engine_, PUSTOSH_ASSETS);
         engine_.SetPrefs(std::make_unique<PreferenceStore>(store_));
         std::vector<std::string> problems;
         auto scene = SceneLoader(PUSTOSH_ASSETS).Load(engine_, "Main", problems);

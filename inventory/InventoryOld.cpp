@@ -1,6 +1,6 @@
 #include "inventory/InventoryOld.h"
 
-#include "engine/reflect/ClassRegistry.h"
+#include "engine/core/ClassRegistry.h"
 
 namespace {
 const engine::ClassRegistrar<InventoryOld> registrar("InventoryOld");

@@ -3,11 +3,11 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/ClassRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/prefs/PreferenceStore.h"
-#include "engine/reflect/ClassRegistry.h"
 #include "engine/reflect/JsonObject.h"
 #include "engine/services/Log.h"
 #include "engine/ui/Camera.h"

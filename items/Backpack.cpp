@@ -1,6 +1,6 @@
 #include "items/Backpack.h"
 
-#include "engine/reflect/ClassRegistry.h"
+#include "engine/core/ClassRegistry.h"
 #include "items/ItemText.h"
 #include "sound/SoundManager.h"
 #include "state/PlayerData.h"

@@ -4,8 +4,8 @@
 #include <climits>
 #include <cstdint>
 
+#include "engine/core/ClassRegistry.h"
 #include "engine/core/Engine.h"
-#include "engine/reflect/ClassRegistry.h"
 #include "items/ItemText.h"
 #include "sound/SoundManager.h"
 #include "state/PlayerData.h"

@@ -1,6 +1,6 @@
 #include "items/Head.h"
 
-#include "engine/reflect/ClassRegistry.h"
+#include "engine/core/ClassRegistry.h"
 #include "items/ArmourFields.h"
 #include "items/ArmourRules.h"
 #include "sound/SoundManager.h"

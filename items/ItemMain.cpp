@@ -1,9 +1,9 @@
 #include "items/ItemMain.h"
 
 #include "engine/assets/AssetLoader.h"
+#include "engine/core/ClassRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
-#include "engine/reflect/ClassRegistry.h"
 #include "engine/services/Log.h"
 #include "sound/SoundManager.h"
 #include "state/PlayerData.h"
@@ -29,8 +29,8 @@ void ItemMain::SellItem() {
 }
 
 void ItemMain::LoadPictureAndFactory(const char* folder, engine::Ref<Messager>& factory) {
+    sprite = engine::AssetLoader::Of(GetEngine()).LoadPicture(std::string("Image/") + folder + "/" + nameRus);
     engine::Engine& engine = GetEngine();
-    sprite = engine.Assets().LoadPicture(std::string("Image/") + folder + "/" + nameRus);
     engine::SceneObject* tagged = engine.FindWithTag("Messager");
     factory = engine::Ref<Messager>(tagged ? tagged->GetComponent<Messager>() : nullptr);
 }

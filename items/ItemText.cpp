@@ -1,6 +1,6 @@
 #include "items/ItemText.h"
 
-#include "engine/platform/RealText.h"
+#include "engine/reflect/RealText.h"
 
 std::string ItemText::Real(float value) {
     return engine::RealText::General(value, 7);

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "engine/reflect/ClassRegistry.h"
+#include "engine/core/ClassRegistry.h"
 #include "engine/reflect/JsonObject.h"
 #include "items/ItemMain.h"
 

@@ -1,6 +1,6 @@
 #include "items/Stuff.h"
 
-#include "engine/reflect/ClassRegistry.h"
+#include "engine/core/ClassRegistry.h"
 #include "items/ItemText.h"
 #include "windows/Messager.h"
 

@@ -1,6 +1,6 @@
 #include "items/WeaponOne.h"
 
-#include "engine/reflect/ClassRegistry.h"
+#include "engine/core/ClassRegistry.h"
 #include "items/WeaponFields.h"
 #include "items/WeaponRules.h"
 #include "sound/SoundManager.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/reflect/ClassRegistry.h"
+#include "engine/core/ClassRegistry.h"
 #include "engine/services/Analytics.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "screens/ButtonController.h"
 
+#include "engine/core/ClassRegistry.h"
 #include "engine/core/SceneObject.h"
-#include "engine/reflect/ClassRegistry.h"
 
 namespace {
 const engine::ClassRegistrar<ButtonController> registrar("ButtonController");

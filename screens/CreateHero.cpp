@@ -1,6 +1,6 @@
 #include "screens/CreateHero.h"
 
-#include "engine/reflect/ClassRegistry.h"
+#include "engine/core/ClassRegistry.h"
 
 namespace {
 const engine::ClassRegistrar<CreateHero> registrar("CreateHero");

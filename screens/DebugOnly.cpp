@@ -1,7 +1,7 @@
 #include "screens/DebugOnly.h"
 
+#include "engine/core/ClassRegistry.h"
 #include "engine/core/SceneObject.h"
-#include "engine/reflect/ClassRegistry.h"
 
 namespace {
 const engine::ClassRegistrar<DebugOnly> registrar("DebugOnly");

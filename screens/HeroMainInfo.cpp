@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/assets/AssetLoader.h"
+#include "engine/core/ClassRegistry.h"
 #include "engine/core/Engine.h"
-#include "engine/reflect/ClassRegistry.h"
 #include "inventory/InventorySlot.h"
 #include "items/Backpack.h"
 #include "items/Body.h"
@@ -38,7 +38,9 @@ void Glide(const engine::Ref<engine::Bar>& bar, const engine::Ref<Item>& worn) {
 void HeroMainInfo::OnStart() {
     const PlayerData::Data& data = PlayerData::data;
     Show(weightText, HeroText::Weight(data));
-    if (heroIcon) heroIcon->picture = GetEngine().Assets().LoadPicture("Image/Avatars/" + data.player_avatar);
+    if (heroIcon)
+        heroIcon->picture =
+            engine::AssetLoader::Of(GetEngine()).LoadPicture("Image/Avatars/" + data.player_avatar);
 }
 
 void HeroMainInfo::OnEnable() {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/reflect/ClassRegistry.h"
+#include "engine/core/ClassRegistry.h"
 #include "screens/BarGlide.h"
 #include "state/PlayerData.h"
 

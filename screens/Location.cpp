@@ -1,6 +1,6 @@
 #include "screens/Location.h"
 
-#include "engine/reflect/ClassRegistry.h"
+#include "engine/core/ClassRegistry.h"
 
 namespace {
 const engine::ClassRegistrar<Location> registrar("Location");

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "engine/reflect/ClassRegistry.h"
+#include "engine/core/ClassRegistry.h"
 
 namespace {
 const engine::ClassRegistrar<Map> registrar("Map");

@@ -1,6 +1,6 @@
 #include "screens/OpenTable.h"
 
-#include "engine/reflect/ClassRegistry.h"
+#include "engine/core/ClassRegistry.h"
 #include "engine/ui/Image.h"
 #include "sound/SoundManager.h"
 

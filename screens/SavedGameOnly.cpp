@@ -1,9 +1,9 @@
 #include "screens/SavedGameOnly.h"
 
+#include "engine/core/ClassRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/prefs/PreferenceStore.h"
-#include "engine/reflect/ClassRegistry.h"
 
 namespace {
 const engine::ClassRegistrar<SavedGameOnly> registrar("SavedGameOnly");

@@ -1,7 +1,7 @@
 #include "screens/SceneSwitch.h"
 
+#include "engine/core/ClassRegistry.h"
 #include "engine/core/Engine.h"
-#include "engine/reflect/ClassRegistry.h"
 
 namespace {
 const engine::ClassRegistrar<SceneSwitch> registrar("SceneSwitch");

@@ -1,8 +1,8 @@
 #include "screens/StartScene.h"
 
+#include "engine/core/ClassRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/prefs/PreferenceStore.h"
-#include "engine/reflect/ClassRegistry.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/WebAddress.h"
 

@@ -1,6 +1,6 @@
 #include "screens/TestGame.h"
 
-#include "engine/reflect/ClassRegistry.h"
+#include "engine/core/ClassRegistry.h"
 #include "engine/services/Log.h"
 #include "items/Body.h"
 #include "items/Head.h"

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "engine/assets/AssetLoader.h"
+#include "engine/core/ClassRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
-#include "engine/reflect/ClassRegistry.h"
 #include "engine/services/Log.h"
 
 namespace {
@@ -89,7 +89,7 @@ void SoundManager::PlayMusicInternal(const std::string& musicName, bool loop) {
 }
 
 engine::ClipRequest SoundManager::LoadAsync(const std::string& name_) {
-    return GetEngine().Assets().LoadClipAsync(mainFolder + "/" + name_);
+    return engine::AssetLoader::Of(GetEngine()).LoadClipAsync(mainFolder + "/" + name_);
 }
 
 engine::FrameTask SoundManager::GetSound(std::string soundName) {

@@ -1,6 +1,6 @@
 #include "sound/SoundManagerComponent.h"
 
-#include "engine/reflect/ClassRegistry.h"
+#include "engine/core/ClassRegistry.h"
 #include "sound/SoundManager.h"
 
 namespace {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "engine/core/ClassRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/prefs/PreferenceStore.h"
-#include "engine/reflect/ClassRegistry.h"
 #include "engine/reflect/JsonObject.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/Log.h"

@@ -1,6 +1,6 @@
 #include "trading/Matan.h"
 
-#include "engine/reflect/ClassRegistry.h"
+#include "engine/core/ClassRegistry.h"
 #include "engine/services/Random.h"
 
 namespace {

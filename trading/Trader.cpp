@@ -5,9 +5,9 @@
 #include <string>
 
 #include "engine/assets/AssetLoader.h"
+#include "engine/core/ClassRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
-#include "engine/reflect/ClassRegistry.h"
 #include "engine/services/Log.h"
 #include "items/ItemMain.h"
 #include "state/HeroText.h"
@@ -68,8 +68,8 @@ void Trader::OnStart() {
     RandomiseAssortment();
     ShowWeight();
     if (heroIcon)
-        heroIcon->picture =
-            GetEngine().Assets().LoadPicture("Image/Avatars/" + PlayerData::data.player_avatar);
+        heroIcon->picture = engine::AssetLoader::Of(GetEngine())
+                                .LoadPicture("Image/Avatars/" + PlayerData::data.player_avatar);
 }
 
 void Trader::OnEnable() {

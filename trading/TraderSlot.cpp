@@ -1,8 +1,8 @@
 #include "trading/TraderSlot.h"
 
+#include "engine/core/ClassRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
-#include "engine/reflect/ClassRegistry.h"
 #include "engine/services/Log.h"
 #include "inventory/Inventory.h"
 #include "inventory/RarityColour.h"

@@ -1,6 +1,6 @@
 #include "windows/BackpackMessage.h"
 
-#include "engine/reflect/ClassRegistry.h"
+#include "engine/core/ClassRegistry.h"
 
 namespace {
 const engine::ClassRegistrar<BackpackMessage> registrar("BackpackMessage");

@@ -1,6 +1,6 @@
 #include "windows/HeadMessage.h"
 
-#include "engine/reflect/ClassRegistry.h"
+#include "engine/core/ClassRegistry.h"
 
 namespace {
 const engine::ClassRegistrar<HeadMessage> registrar("HeadMessage");

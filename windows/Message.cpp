@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
+#include "engine/core/ClassRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
-#include "engine/reflect/ClassRegistry.h"
 #include "engine/services/Log.h"
 #include "engine/ui/Canvas.h"
 

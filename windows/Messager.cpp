@@ -1,8 +1,8 @@
 #include "windows/Messager.h"
 
+#include "engine/core/ClassRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
-#include "engine/reflect/ClassRegistry.h"
 #include "engine/services/Log.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"

@@ -1,8 +1,8 @@
 #include "windows/MessagerComponent.h"
 
+#include "engine/core/ClassRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
-#include "engine/reflect/ClassRegistry.h"
 #include "engine/services/Log.h"
 #include "state/PlayerData.h"
 #include "windows/Messager.h"

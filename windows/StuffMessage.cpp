@@ -1,6 +1,6 @@
 #include "windows/StuffMessage.h"
 
-#include "engine/reflect/ClassRegistry.h"
+#include "engine/core/ClassRegistry.h"
 
 namespace {
 const engine::ClassRegistrar<StuffMessage> registrar("StuffMessage");

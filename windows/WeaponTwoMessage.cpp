@@ -1,6 +1,6 @@
 #include "windows/WeaponTwoMessage.h"
 
-#include "engine/reflect/ClassRegistry.h"
+#include "engine/core/ClassRegistry.h"
 
 namespace {
 const engine::ClassRegistrar<WeaponTwoMessage> registrar("WeaponTwoMessage");

@@ -7,6 +7,7 @@
 
 #include "engine/assets/WorkerPool.h"
 #include "engine/audio/WavDecoder.h"
+#include "engine/core/Engine.h"
 #include "engine/services/Log.h"
 
 namespace engine {
@@ -22,6 +23,19 @@ std::filesystem::path WithExtension(std::filesystem::path file) {
     return file;
 }
 }  // namespace
+
+AssetLoader& AssetLoader::Of(Engine& engine) {
+    if (auto* loader = engine.FindSystem<AssetLoader>()) return *loader;
+    return Install(engine, "assets");
+}
+
+AssetLoader& AssetLoader::Install(Engine& engine, const std::filesystem::path& root) {
+    if (auto* old = engine.FindSystem<AssetLoader>()) engine.DropSystem(*old);
+    auto loader = std::make_unique<AssetLoader>(root);
+    AssetLoader& installed = *loader;
+    engine.AdoptSystem(std::move(loader));
+    return installed;
+}
 
 AssetLoader::AssetLoader(const std::filesystem::path& root)
     : root_(std::filesystem::absolute(root).lexically_normal()) {}
@@ -88,7 +102,7 @@ ClipRequest AssetLoader::LoadClipAsync(std::string_view assetPath) {
     return request;
 }
 
-void AssetLoader::BeginFrame() {
+void AssetLoader::OnFrameStart(Engine&) {
     for (auto& [request, file] : std::exchange(nextFrame_, {}))
         request.Finish(ReadClip(file, request.AssetPath(), false));
 }

@@ -15,12 +15,15 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/ClipRequest.h"
 #include "engine/audio/ClipSource.h"
+#include "engine/core/EngineSystem.h"
 
 namespace engine {
 
 class WorkerPool;
 
-class AssetLoader final : public ClipSource {
+class Engine;
+
+class AssetLoader final : public ClipSource, public EngineSystem {
 public:
     // When a clip asked for with LoadClipAsync is ready. In step with the frames: when the next frame
     // begins, so that in headless runs and tests a sound starts at the same point of game time on any
@@ -34,6 +37,11 @@ public:
     using Bytes = std::vector<unsigned char>;
     using Fetcher =
         std::function<void(const std::string& file, std::function<void(std::optional<Bytes>)> done)>;
+
+    // The engine's loader: the one installed, else one on the folder "assets" of the working folder.
+    static AssetLoader& Of(Engine& engine);
+    // A loader on `root` for this engine, in place of the one it had.
+    static AssetLoader& Install(Engine& engine, const std::filesystem::path& root);
 
     explicit AssetLoader(const std::filesystem::path& root);
     ~AssetLoader() override;
@@ -60,9 +68,9 @@ public:
     void SetClipLoading(ClipLoading loading) { clipLoading_ = loading; }
     // Clips asked for in the background whose file is not in the folder are fetched through this.
     void SetFetcher(Fetcher fetcher) { fetcher_ = std::move(fetcher); }
-    // The engine calls this as each frame begins: the clips asked for in step with the frames since
-    // the last call are read now, in the order asked.
-    void BeginFrame();
+    // As each frame begins: the clips asked for in step with the frames since the last call are read
+    // now, in the order asked.
+    void OnFrameStart(Engine&) override;
 
 private:
     static AudioClipRef ReadClip(const std::filesystem::path& file, const std::string& assetPath,

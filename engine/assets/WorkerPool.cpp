@@ -1,6 +1,6 @@
 #include "engine/assets/WorkerPool.h"
 
-#include "engine/platform/BackgroundThreads.h"
+#include "engine/services/BackgroundThreads.h"
 #include "engine/services/MainThreadQueue.h"
 
 namespace engine {

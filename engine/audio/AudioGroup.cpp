@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/reflect/ClassRegistry.h"
+#include "engine/core/ClassRegistry.h"
 
 namespace engine {
 

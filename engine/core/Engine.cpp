@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include "engine/assets/AssetLoader.h"
+#include "engine/core/ClassInfo.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/prefs/PreferenceStore.h"
-#include "engine/reflect/ClassInfo.h"
 #include "engine/services/Log.h"
 #include "engine/services/MainThreadQueue.h"
 
@@ -67,13 +66,14 @@ PreferenceStore& Engine::Prefs() {
     return *prefs_;
 }
 
-void Engine::SetAssets(std::unique_ptr<AssetLoader> assets) {
-    assets_ = std::move(assets);
+void Engine::AdoptSystem(std::unique_ptr<EngineSystem> system) {
+    AddSystem(*system);
+    ownedSystems_.push_back(std::move(system));
 }
 
-AssetLoader& Engine::Assets() {
-    if (!assets_) assets_ = std::make_unique<AssetLoader>("assets");
-    return *assets_;
+void Engine::DropSystem(EngineSystem& system) {
+    RemoveSystem(system);
+    std::erase_if(ownedSystems_, [&](const auto& owned) { return owned.get() == &system; });
 }
 
 void Engine::RemoveSystem(EngineSystem& system) {
@@ -88,7 +88,8 @@ void Engine::Step(double dt) {
     deltaTime_ = static_cast<float>(dt);
     time_ += dt;
 
-    if (assets_) assets_->BeginFrame();
+    for (auto* s : systems_)
+        s->OnFrameStart(*this);
     MainThreadQueue::Shared().Drain();
     for (auto* s : systems_)
         s->OnInput(*this);

@@ -1,7 +1,8 @@
 #pragma once
 // The frame loop and the owner of the running scene. One frame, in this order:
-//   clips asked for in the last frame (see AssetLoader) -> input -> start calls -> fixed physics steps
-//   -> every-frame calls -> due frame tasks -> after-frame calls -> systems' after-frame work
+//   systems' frame start (the clips asked for in the last frame) -> input -> start calls
+//   -> fixed physics steps -> every-frame calls -> due frame tasks -> after-frame calls -> systems'
+//   after-frame work
 //   -> drawing -> destruction of what was destroyed this frame -> preference store commit
 //   -> a pending scene switch.
 #include <cstdint>
@@ -19,7 +20,6 @@ namespace engine {
 
 class EngineSystem;
 class PreferenceStore;
-class AssetLoader;
 
 class Engine {
 public:
@@ -84,11 +84,19 @@ public:
 
     void SetPrefs(std::unique_ptr<PreferenceStore> prefs);
     PreferenceStore& Prefs();
-    void SetAssets(std::unique_ptr<AssetLoader> assets);
-    AssetLoader& Assets();
 
     void AddSystem(EngineSystem& system) { systems_.push_back(&system); }
     void RemoveSystem(EngineSystem& system);
+    // A system the engine keeps until it goes (or until it is dropped), registered like AddSystem.
+    void AdoptSystem(std::unique_ptr<EngineSystem> system);
+    void DropSystem(EngineSystem& system);
+    // The first registered system of type S, or null.
+    template <class S>
+    S* FindSystem() const {
+        for (auto* s : systems_)
+            if (auto* found = dynamic_cast<S*>(s)) return found;
+        return nullptr;
+    }
 
     // Visits every live scene object, parents before children.
     void ForEachLiveObject(const std::function<void(SceneObject&)>& visit) const;
@@ -148,7 +156,7 @@ private:
     PointerInput pointer_;
     Vec2 screenSize_{PointerInput::kScreenWidth, PointerInput::kScreenHeight};
     std::unique_ptr<PreferenceStore> prefs_;
-    std::unique_ptr<AssetLoader> assets_;
+    std::vector<std::unique_ptr<EngineSystem>> ownedSystems_;
     std::vector<EngineSystem*> systems_;
 };
 

@@ -11,7 +11,7 @@
 // A task ends with its component; a task that is never started is freed unrun.
 #include <cstdint>
 #include <utility>
-#include "engine/platform/Coroutine.h"
+#include "engine/core/Coroutine.h"
 
 namespace engine {
 

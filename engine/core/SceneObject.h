@@ -107,7 +107,7 @@ private:
 
 }  // namespace engine
 
-#include "engine/reflect/ClassInfo.h"
+#include "engine/core/ClassInfo.h"
 
 namespace engine {
 

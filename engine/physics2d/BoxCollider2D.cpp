@@ -1,7 +1,7 @@
 #include "engine/physics2d/BoxCollider2D.h"
 
+#include "engine/core/ClassRegistry.h"
 #include "engine/core/SceneObject.h"
-#include "engine/reflect/ClassRegistry.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
 #include "engine/reflect/Binding.h"
 
+#include "engine/core/ClassInfo.h"
+#include "engine/core/ClassRegistry.h"
 #include "engine/core/SceneObject.h"
-#include "engine/reflect/ClassInfo.h"
-#include "engine/reflect/ClassRegistry.h"
 #include "engine/reflect/RefCodec.h"
 #include "engine/services/Log.h"
 

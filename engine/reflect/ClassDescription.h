@@ -10,7 +10,7 @@
 #include <string>
 #include <type_traits>
 
-#include "engine/reflect/ClassInfo.h"
+#include "engine/core/ClassInfo.h"
 #include "engine/reflect/RefCodec.h"
 
 namespace engine {

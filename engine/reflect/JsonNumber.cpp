@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "engine/platform/RealText.h"
+#include "engine/reflect/RealText.h"
 
 namespace engine {
 

@@ -7,8 +7,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/ClassInfo.h"
 #include "engine/core/Component.h"
-#include "engine/reflect/ClassInfo.h"
 
 namespace engine {
 

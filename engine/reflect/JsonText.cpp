@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/platform/RealText.h"
+#include "engine/reflect/RealText.h"
 
 namespace engine {
 

@@ -7,8 +7,8 @@
 #include <sstream>
 
 #include "engine/assets/AssetLoader.h"
+#include "engine/core/ClassRegistry.h"
 #include "engine/core/Engine.h"
-#include "engine/reflect/ClassRegistry.h"
 #include "engine/reflect/FieldCodec.h"
 #include "engine/reflect/JsonText.h"
 
@@ -63,8 +63,8 @@ ReadContext SceneBuilder::SceneContext() {
     ctx.mode = ReadContext::Mode::Scene;
     ctx.errors = &problems_;
     ctx.resolver = this;
-    ctx.assets = &engine_.Assets();
-    ctx.clips = &engine_.Assets();
+    ctx.assets = &AssetLoader::Of(engine_);
+    ctx.clips = &AssetLoader::Of(engine_);
     return ctx;
 }
 

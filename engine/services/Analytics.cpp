@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <system_error>
 
-#include "engine/platform/BackgroundThreads.h"
+#include "engine/services/BackgroundThreads.h"
 #include "engine/services/ControlCharacters.h"
 #include "engine/services/Log.h"
 #include "engine/services/MainThreadQueue.h"

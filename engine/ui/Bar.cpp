@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/reflect/ClassRegistry.h"
+#include "engine/core/ClassRegistry.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "engine/ui/Button.h"
 
-#include "engine/reflect/ClassRegistry.h"
+#include "engine/core/ClassRegistry.h"
 
 namespace engine {
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "engine/core/ClassRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
-#include "engine/reflect/ClassRegistry.h"
 
 namespace engine {
 

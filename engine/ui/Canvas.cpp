@@ -1,7 +1,7 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/core/ClassRegistry.h"
 #include "engine/core/SceneObject.h"
-#include "engine/reflect/ClassRegistry.h"
 
 namespace engine {
 

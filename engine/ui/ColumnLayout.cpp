@@ -1,9 +1,9 @@
 #include "engine/ui/ColumnLayout.h"
 
+#include "engine/core/ClassRegistry.h"
 #include "engine/core/SceneObject.h"
-#include "engine/platform/TextLayout.h"
-#include "engine/reflect/ClassRegistry.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/TextLayout.h"
 #include "engine/ui/TextMarkup.h"
 #include "engine/ui/TextMetrics.h"
 

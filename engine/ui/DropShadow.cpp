@@ -1,6 +1,6 @@
 #include "engine/ui/DropShadow.h"
 
-#include "engine/reflect/ClassRegistry.h"
+#include "engine/core/ClassRegistry.h"
 #include "engine/services/Log.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include <atomic>
 
-#include "engine/reflect/ClassRegistry.h"
+#include "engine/core/ClassRegistry.h"
 
 namespace engine {
 

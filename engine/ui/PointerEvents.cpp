@@ -1,6 +1,6 @@
 #include "engine/ui/PointerEvents.h"
 
-#include "engine/reflect/ClassRegistry.h"
+#include "engine/core/ClassRegistry.h"
 #include "engine/ui/ListenerList.h"
 
 namespace engine {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/ClassRegistry.h"
 #include "engine/core/SceneObject.h"
-#include "engine/reflect/ClassRegistry.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Rect.h"
 

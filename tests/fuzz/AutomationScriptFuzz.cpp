@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/platform/AutomationScript.h"
+#include "engine/automation/AutomationScript.h"
 
 using namespace engine;
 

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/platform/TextLayout.h"
+#include "engine/ui/TextLayout.h"
 #include "engine/ui/TextMarkup.h"
 
 using namespace engine;

@@ -15,8 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/ClassRegistry.h"
 #include "engine/core/Component.h"
-#include "engine/reflect/ClassRegistry.h"
 #include "engine/reflect/JsonObject.h"
 #include "engine/services/Log.h"
 

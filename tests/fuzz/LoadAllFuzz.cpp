@@ -83,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Store input = Decode(std::string_view(reinterpret_cast<const char*>(data), size));
     Log::Capture log;
     Engine engine;
-    engine.SetAssets(std::make_unique<AssetLoader>(folder.Root()));
+    AssetLoader::Install(engine, folder.Root());
     engine.SetPrefs(std::make_unique<PreferenceStore>(":memory:"));
     PreferenceStore& prefs = engine.Prefs();
     for (const auto& [key, value] : input)

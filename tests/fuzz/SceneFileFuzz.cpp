@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     Log::Capture quiet;
     Engine engine;
-    engine.SetAssets(std::make_unique<AssetLoader>(folder.Root()));
+    AssetLoader::Install(engine, folder.Root());
     std::vector<std::string> problems;
     const bool accepted = SceneLoader(folder.Root()).Load(engine, "Fuzz", problems) != nullptr;
     if (const std::string key = accepted ? RepeatedKey(data, size) : ""; !key.empty()) {

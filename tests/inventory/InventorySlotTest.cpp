@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
+#include "engine/core/ClassRegistry.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/prefs/PreferenceStore.h"
-#include "engine/reflect/ClassRegistry.h"
 #include "engine/reflect/JsonObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"

@@ -47,7 +47,7 @@ TEST(MainBagMouseDragTest, TheMouseDragsAMedkitAcrossTheBag) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     PlayerData::data = PlayerData::Data{};
     Engine engine;
-    engine.SetAssets(std::make_unique<AssetLoader>(PUSTOSH_ASSETS));
+    AssetLoader::Install(engine, PUSTOSH_ASSETS);
     UiSystem ui(engine);
     std::vector<std::string> problems;
     auto scene = SceneLoader(PUSTOSH_ASSETS).Load(engine, "Main", problems);

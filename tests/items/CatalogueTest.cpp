@@ -48,7 +48,7 @@ std::vector<T*> Items(const Scene& scene, const char* category) {
 
 TEST(CatalogueTest, EveryCategoryHoldsWellFormedItemsOfItsKind) {
     Engine engine;
-    engine.SetAssets(std::make_unique<AssetLoader>(PUSTOSH_ASSETS));
+    AssetLoader::Install(engine, PUSTOSH_ASSETS);
     std::vector<std::string> problems;
     auto scene = SceneLoader(PUSTOSH_ASSETS).Load(engine, "Main", problems);
     ASSERT_NE(scene, nullptr) << (problems.empty() ? "" : problems.front());
@@ -72,7 +72,7 @@ TEST(CatalogueTest, EveryCategoryHoldsWellFormedItemsOfItsKind) {
             EXPECT_GT(item->weight, 0);
             EXPECT_GE(item->maxStack, item->stack);
             EXPECT_GE(item->stack, 1);
-            EXPECT_TRUE(engine.Assets().LoadPicture("Image/" + item->types + "/" + item->nameRus));
+            EXPECT_TRUE(AssetLoader::Of(engine).LoadPicture("Image/" + item->types + "/" + item->nameRus));
             rarities.insert(item->quality);
         }
         EXPECT_TRUE(rarities.contains("common"));

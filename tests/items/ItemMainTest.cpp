@@ -2,9 +2,9 @@
 
 #include <typeindex>
 
+#include "engine/core/ClassRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/headless/HeadlessBackend.h"
-#include "engine/reflect/ClassRegistry.h"
 #include "engine/reflect/JsonObject.h"
 #include "items/Ammo.h"
 #include "items/Backpack.h"

@@ -95,7 +95,7 @@ protected:
     void SetUp() override {
         PlayerData::data = PlayerData::Data{};
         engine.SetPrefs(std::make_unique<PreferenceStore>(scratch / "prefs.sqlite"));
-        engine.SetAssets(std::make_unique<AssetLoader>(PUSTOSH_ASSETS));
+        AssetLoader::Install(engine, PUSTOSH_ASSETS);
         std::vector<std::string> problems;
         auto scene = SceneLoader(PUSTOSH_ASSETS).Load(engine, "Main", problems);
         ASSERT_NE(scene, nullptr) << (problems.empty() ? "" : problems.front());

@@ -14,7 +14,7 @@ using namespace engine;
 void MainSceneFixture::SetUp() {
     Message::orderCounter = 50;
     PlayerData::data.language = "RUS";
-    engine.SetAssets(std::make_unique<AssetLoader>(PUSTOSH_ASSETS));
+    AssetLoader::Install(engine, PUSTOSH_ASSETS);
     std::vector<std::string> problems;
     auto scene = SceneLoader(PUSTOSH_ASSETS).Load(engine, "Main", problems);
     ASSERT_NE(scene, nullptr) << (problems.empty() ? "" : problems.front());

@@ -13,9 +13,9 @@
 
 #include "engine/assets/AssetLoader.h"
 #include "engine/core/Engine.h"
-#include "engine/platform/Letterbox.h"
-#include "engine/platform/TextLayout.h"
 #include "engine/platform/headless/HeadlessBackend.h"
+#include "engine/ui/Letterbox.h"
+#include "engine/ui/TextLayout.h"
 #if PUSTOSH_HAS_SDL
 #include "engine/platform/sdl/SdlLibrary.h"
 #include "engine/platform/sdl/TextCache.h"
@@ -84,7 +84,7 @@ protected:
 
     void Open(const char* scene, const Shape& shape) {
         PlayerData::data = PlayerData::Data{};
-        engine.SetAssets(std::make_unique<AssetLoader>(PUSTOSH_ASSETS));
+        AssetLoader::Install(engine, PUSTOSH_ASSETS);
         engine.SetScreenSize(Letterbox(shape.width, shape.height).ScreenSize());
         std::vector<std::string> problems;
         auto loaded = SceneLoader(PUSTOSH_ASSETS).Load(engine, scene, problems);

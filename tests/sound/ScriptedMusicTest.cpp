@@ -4,8 +4,8 @@
 
 #include "engine/assets/AssetLoader.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/automation/ScriptPlayer.h"
 #include "engine/core/Engine.h"
-#include "engine/platform/ScriptPlayer.h"
 #include "engine/platform/headless/HeadlessBackend.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/UiSystem.h"
@@ -15,7 +15,7 @@ using namespace engine;
 
 TEST(ScriptedMusicTest, MusicAskedForAFrameBeforeQuitHasStarted) {
     Engine engine;
-    engine.SetAssets(std::make_unique<AssetLoader>(PUSTOSH_ASSETS));
+    AssetLoader::Install(engine, PUSTOSH_ASSETS);
     UiSystem ui(engine);
     AudioSystem audio(engine);
     HeadlessBackend backend(engine);

@@ -30,7 +30,7 @@ protected:
         WriteClip("GameSounds/Sounds/beep", 0.25);
         WriteClip("GameSounds/Music/Пустошь", 3);
         WriteClip("GameSounds/Music/Убежище", 3);
-        engine.SetAssets(std::make_unique<AssetLoader>(scratch.Path()));
+        AssetLoader::Install(engine, scratch.Path());
         MakeManager();
     }
 

@@ -23,7 +23,7 @@ class MainSceneTradeTest : public ::testing::Test {
 protected:
     void SetUp() override {
         PlayerData::data = PlayerData::Data{};
-        engine.SetAssets(std::make_unique<AssetLoader>(PUSTOSH_ASSETS));
+        AssetLoader::Install(engine, PUSTOSH_ASSETS);
         std::vector<std::string> problems;
         auto scene = SceneLoader(PUSTOSH_ASSETS).Load(engine, "Main", problems);
         ASSERT_NE(scene, nullptr) << (problems.empty() ? "" : problems.front());

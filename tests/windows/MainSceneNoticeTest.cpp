@@ -17,7 +17,7 @@ TEST(MainSceneNoticeTest, HelpControlOpensARussianNoticeThatItsCloseButtonTakesA
     Message::orderCounter = 50;
     PlayerData::data.language = "RUS";
     Engine engine;
-    engine.SetAssets(std::make_unique<AssetLoader>(PUSTOSH_ASSETS));
+    AssetLoader::Install(engine, PUSTOSH_ASSETS);
     UiSystem ui(engine);
     HeadlessBackend backend(engine);
     std::vector<std::string> problems;

@@ -2,9 +2,9 @@
 
 #include <limits>
 
+#include "engine/core/ClassRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/headless/HeadlessBackend.h"
-#include "engine/reflect/ClassRegistry.h"
 #include "engine/services/Log.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"

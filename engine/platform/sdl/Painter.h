@@ -7,11 +7,11 @@
 #include <span>
 #include <vector>
 
-#include "engine/platform/DisplayList.h"
-#include "engine/platform/Letterbox.h"
 #include "engine/platform/sdl/PictureCache.h"
 #include "engine/platform/sdl/ScaledPictureCache.h"
 #include "engine/platform/sdl/TextCache.h"
+#include "engine/ui/DisplayList.h"
+#include "engine/ui/Letterbox.h"
 
 namespace engine {
 

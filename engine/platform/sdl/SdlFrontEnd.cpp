@@ -6,12 +6,12 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
-#include "engine/platform/ScreenMapping.h"
 #include "engine/platform/sdl/Painter.h"
 #include "engine/platform/sdl/SdlAudioOutput.h"
 #include "engine/platform/sdl/SdlScreen.h"
 #include "engine/services/Log.h"
 #include "engine/services/WebAddress.h"
+#include "engine/ui/ScreenMapping.h"
 #include "engine/ui/TextMetrics.h"
 #ifdef __EMSCRIPTEN__
 #include "engine/platform/web/BrowserPage.h"

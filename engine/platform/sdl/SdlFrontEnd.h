@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "engine/core/PointerInput.h"
-#include "engine/platform/DisplayList.h"
 #include "engine/platform/sdl/SdlLibrary.h"
+#include "engine/ui/DisplayList.h"
 #include "engine/ui/Rect.h"
 
 namespace engine {

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/platform/Letterbox.h"
 #include "engine/platform/sdl/SdlHandles.h"
+#include "engine/ui/Letterbox.h"
 
 namespace engine {
 

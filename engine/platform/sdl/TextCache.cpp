@@ -5,9 +5,9 @@
 #include <cstddef>
 #include <functional>
 
-#include "engine/platform/TextLayout.h"
 #include "engine/platform/sdl/HashMix.h"
 #include "engine/services/Log.h"
+#include "engine/ui/TextLayout.h"
 #include "engine/ui/TextMarkup.h"
 
 namespace engine {

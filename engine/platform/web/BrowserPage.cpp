@@ -70,7 +70,7 @@ void FetchFromServer(const std::string& file, std::function<void(std::optional<A
 
 BrowserPage::BrowserPage(Engine& engine, Locator locate) : engine_(engine), locate_(std::move(locate)) {
     current = this;
-    engine_.Assets().SetFetcher(&FetchFromServer);
+    AssetLoader::Of(engine_).SetFetcher(&FetchFromServer);
     // Watchers run as the event is raised, inside the browser's own handler: the page may be gone
     // before the next frame would see the event.
     SDL_AddEventWatch(&BrowserPage::Watch, this);
@@ -78,7 +78,7 @@ BrowserPage::BrowserPage(Engine& engine, Locator locate) : engine_(engine), loca
 
 BrowserPage::~BrowserPage() {
     SDL_DelEventWatch(&BrowserPage::Watch, this);
-    engine_.Assets().SetFetcher({});
+    AssetLoader::Of(engine_).SetFetcher({});
     current = nullptr;
 }
 

@@ -27,7 +27,7 @@ protected:
         WavBytes::Write(folder / "GameSounds/Sounds/beep.wav", WavBytes::Tone(0.25));
         WavBytes::Write(folder / "GameSounds/Music/theme.wav", WavBytes::Tone(1.5, 22050));
         WavBytes::Write(folder / "GameSounds/Sounds/broken.wav", "RIFF....WAVEnonsense");
-        engine.SetAssets(std::make_unique<AssetLoader>(folder.Path()));
+        AssetLoader::Install(engine, folder.Path());
     }
 
     // Loading in the background: headless frames take no time, so give the workers a moment between
@@ -51,14 +51,14 @@ protected:
 };
 
 TEST_F(ClipLoadingTest, LoadsInTheBackgroundAndReportsEachDamagedFileOnceLeavingMissingOnesToTheRequester) {
-    engine.Assets().SetClipLoading(AssetLoader::ClipLoading::Background);
+    AssetLoader::Of(engine).SetClipLoading(AssetLoader::ClipLoading::Background);
     Log::Capture log;
     const char* paths[] = {"GameSounds/Sounds/beep", "GameSounds/Music/theme", "GameSounds/Sounds/none",
                            "GameSounds/Sounds/broken"};
     std::vector<ClipRequest> requests;
     for (int round = 0; round < 5; ++round)
         for (const char* p : paths)
-            requests.push_back(engine.Assets().LoadClipAsync(p));
+            requests.push_back(AssetLoader::Of(engine).LoadClipAsync(p));
     StepUntilDone(requests);
 
     for (std::size_t i = 0; i < requests.size(); ++i) {
@@ -91,8 +91,8 @@ TEST_F(ClipLoadingTest, LoadsInTheBackgroundAndReportsEachDamagedFileOnceLeaving
 
 TEST_F(ClipLoadingTest, InStepWithTheFramesAClipAskedForInOneFrameIsReadyWhenTheNextBegins) {
     Log::Capture log;
-    const ClipRequest theme = engine.Assets().LoadClipAsync("GameSounds/Music/theme");
-    const ClipRequest none = engine.Assets().LoadClipAsync("GameSounds/Sounds/none");
+    const ClipRequest theme = AssetLoader::Of(engine).LoadClipAsync("GameSounds/Music/theme");
+    const ClipRequest none = AssetLoader::Of(engine).LoadClipAsync("GameSounds/Sounds/none");
     // However long the frame takes, the clip waits for the next one.
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     EXPECT_FALSE(theme.IsDone());
@@ -108,14 +108,15 @@ TEST_F(ClipLoadingTest, InStepWithTheFramesAClipAskedForInOneFrameIsReadyWhenThe
 }
 
 TEST_F(ClipLoadingTest, InTheBackgroundAClipLeftOutOfTheFolderIsFetchedAndDecodedWhenItComes) {
-    engine.Assets().SetClipLoading(AssetLoader::ClipLoading::Background);
+    AssetLoader::Of(engine).SetClipLoading(AssetLoader::ClipLoading::Background);
     std::vector<std::pair<std::string, std::function<void(std::optional<AssetLoader::Bytes>)>>> asked;
-    engine.Assets().SetFetcher([&](const std::string& file, auto done) { asked.emplace_back(file, done); });
+    AssetLoader::Of(engine).SetFetcher(
+        [&](const std::string& file, auto done) { asked.emplace_back(file, done); });
     Log::Capture log;
-    const ClipRequest late = engine.Assets().LoadClipAsync("GameSounds/Music/./late");
-    const ClipRequest gone = engine.Assets().LoadClipAsync("GameSounds/Music/gone");
-    const ClipRequest damaged = engine.Assets().LoadClipAsync("GameSounds/Music/damaged");
-    const ClipRequest here = engine.Assets().LoadClipAsync("GameSounds/Sounds/beep");
+    const ClipRequest late = AssetLoader::Of(engine).LoadClipAsync("GameSounds/Music/./late");
+    const ClipRequest gone = AssetLoader::Of(engine).LoadClipAsync("GameSounds/Music/gone");
+    const ClipRequest damaged = AssetLoader::Of(engine).LoadClipAsync("GameSounds/Music/damaged");
+    const ClipRequest here = AssetLoader::Of(engine).LoadClipAsync("GameSounds/Sounds/beep");
     ASSERT_EQ(asked.size(), 3u) << "a clip in the folder is read from there";
     EXPECT_EQ(asked[0].first, "GameSounds/Music/late.wav");
     EXPECT_FALSE(late.IsDone());
@@ -140,7 +141,7 @@ TEST_F(ClipLoadingTest, PathsOutsideTheAssetFolderAreRefusedAtOnce) {
     Log::Capture log;
     for (const char* p : {"../outside", "GameSounds/../../outside", "/tmp/outside"}) {
         log.Clear();
-        const ClipRequest r = engine.Assets().LoadClipAsync(p);
+        const ClipRequest r = AssetLoader::Of(engine).LoadClipAsync(p);
         EXPECT_TRUE(r.IsDone()) << p;
         EXPECT_FALSE(r.Clip()) << p;
         ASSERT_EQ(log.Lines().size(), 1u) << p;
@@ -168,7 +169,7 @@ TEST_F(ClipLoadingTest, SceneFilesNameClipsByPath) {
     Log::Capture log;
     std::vector<std::string> errors;
     ReadContext scene{ReadContext::Mode::Scene, &errors, "Main: Radio: AudioPlayer.clip", nullptr, nullptr,
-                      &engine.Assets()};
+                      &AssetLoader::Of(engine)};
     AudioClipRef clip;
     ASSERT_TRUE(FieldCodec<AudioClipRef>::Read(Json("GameSounds/Sounds/beep"), clip, scene));
     ASSERT_TRUE(clip);

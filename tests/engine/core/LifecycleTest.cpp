@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ClassRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/headless/HeadlessBackend.h"
-#include "engine/reflect/ClassRegistry.h"
 
 using namespace engine;
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/ClassRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Ref.h"
 #include "engine/platform/headless/HeadlessBackend.h"
-#include "engine/reflect/ClassRegistry.h"
 
 using namespace engine;
 

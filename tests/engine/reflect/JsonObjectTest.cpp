@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/ClassRegistry.h"
 #include "engine/core/Engine.h"
-#include "engine/reflect/ClassRegistry.h"
 #include "engine/reflect/JsonObject.h"
 #include "engine/services/Log.h"
 

@@ -3,9 +3,9 @@
 #include <fstream>
 
 #include "engine/assets/AssetLoader.h"
+#include "engine/core/ClassRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/reflect/Binding.h"
-#include "engine/reflect/ClassRegistry.h"
 #include "engine/scene/SceneLoader.h"
 #include "tests/engine/services/ScratchFolder.h"
 
@@ -59,7 +59,7 @@ bool AnyContains(const std::vector<std::string>& lines, const std::string& a, co
 
 TEST(SceneLoaderTest, BuildsObjectsFieldsReferencesAndTemplates) {
     Engine engine;
-    engine.SetAssets(std::make_unique<AssetLoader>(kRoot));
+    AssetLoader::Install(engine, kRoot);
     SceneLoader loader(kRoot);
     std::vector<std::string> problems;
     auto scene = loader.Load(engine, "Good", problems);
@@ -90,7 +90,7 @@ TEST(SceneLoaderTest, BuildsObjectsFieldsReferencesAndTemplates) {
 
 TEST(SceneLoaderTest, ReportsEveryProblemWithFileAndPathAndRefusesTheScene) {
     Engine engine;
-    engine.SetAssets(std::make_unique<AssetLoader>(kRoot));
+    AssetLoader::Install(engine, kRoot);
     SceneLoader loader(kRoot);
     std::vector<std::string> problems;
     EXPECT_EQ(loader.Load(engine, "Broken", problems), nullptr);
@@ -125,7 +125,7 @@ TEST(SceneLoaderTest, MalformedMissingAndBadlyNamedScenes) {
 
 TEST(SceneLoaderTest, SceneSwitchHappensAtTheEndOfTheFrameAndAFailedOneKeepsTheCurrent) {
     Engine engine;
-    engine.SetAssets(std::make_unique<AssetLoader>(kRoot));
+    AssetLoader::Install(engine, kRoot);
     SceneLoader loader(kRoot);
     engine.SetSceneSource(loader.Source());
     engine.GetScene().CreateObject("Old");

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/platform/DisplayList.h"
-#include "engine/platform/ScreenMapping.h"
 #include "engine/platform/sdl/Painter.h"
 #include "engine/platform/sdl/ScaledPictureCache.h"
 #include "engine/platform/sdl/SdlLibrary.h"
+#include "engine/ui/DisplayList.h"
+#include "engine/ui/ScreenMapping.h"
 #include "tests/screens/MainSceneFixture.h"
 
 using namespace engine;

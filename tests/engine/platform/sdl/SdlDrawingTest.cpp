@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
-#include "engine/platform/DisplayList.h"
 #include "engine/platform/sdl/Painter.h"
 #include "engine/platform/sdl/SdlFrontEnd.h"
 #include "engine/platform/sdl/SdlLibrary.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/DisplayList.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "tests/engine/services/ScratchFolder.h"

@@ -1,4 +1,4 @@
-#include "engine/platform/TextLayout.h"
+#include "engine/ui/TextLayout.h"
 
 #include <algorithm>
 #include <utility>

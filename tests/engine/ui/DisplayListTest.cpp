@@ -1,4 +1,4 @@
-#include "engine/platform/DisplayList.h"
+#include "engine/ui/DisplayList.h"
 
 #include <gtest/gtest.h>
 

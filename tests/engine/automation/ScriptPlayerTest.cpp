@@ -1,4 +1,4 @@
-#include "engine/platform/ScriptPlayer.h"
+#include "engine/automation/ScriptPlayer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
-#include "engine/platform/DisplayList.h"
+#include "engine/ui/DisplayList.h"
 
 #include <algorithm>
 #include <optional>
 
 #include "engine/core/Engine.h"
-#include "engine/platform/ScreenMapping.h"
 #include "engine/ui/Bar.h"
 #include "engine/ui/DrawOrder.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScreenMapping.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextMarkup.h"
 #include "engine/ui/TextMetrics.h"

@@ -1,4 +1,4 @@
-#include "engine/platform/Letterbox.h"
+#include "engine/ui/Letterbox.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "engine/platform/RealText.h"
+#include "engine/reflect/RealText.h"
 
 #include <charconv>
 #include <cstdio>

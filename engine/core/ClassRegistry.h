@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/reflect/ClassInfo.h"
+#include "engine/core/ClassInfo.h"
 
 namespace engine {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/automation/AutomationScript.h"
 #include "engine/core/PointerInput.h"
-#include "engine/platform/AutomationScript.h"
 
 namespace engine {
 

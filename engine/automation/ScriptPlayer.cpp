@@ -1,7 +1,7 @@
-#include "engine/platform/ScriptPlayer.h"
+#include "engine/automation/ScriptPlayer.h"
 
 #include "engine/core/Engine.h"
-#include "engine/platform/ScreenMapping.h"
+#include "engine/ui/ScreenMapping.h"
 
 namespace engine {
 

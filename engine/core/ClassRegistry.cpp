@@ -1,4 +1,4 @@
-#include "engine/reflect/ClassRegistry.h"
+#include "engine/core/ClassRegistry.h"
 
 #include "engine/services/Log.h"
 

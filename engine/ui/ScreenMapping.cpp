@@ -1,4 +1,4 @@
-#include "engine/platform/ScreenMapping.h"
+#include "engine/ui/ScreenMapping.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
