@@ -7,15 +7,12 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics2d/Physics2D.h"
-#include "engine/prefs/PreferenceStore.h"
-#include "engine/reflect/JsonObject.h"
 #include "engine/services/Log.h"
 #include "engine/ui/Camera.h"
 #include "inventory/RarityColour.h"
+#include "inventory/SlotStore.h"
 #include "items/ItemMain.h"
-#include "items/SavedItem.h"
 #include "state/PlayerData.h"
-#include "state/SaveAside.h"
 
 namespace {
 const engine::ClassRegistrar<InventorySlot> registrar("InventorySlot");
@@ -47,6 +44,10 @@ void InventorySlot::OnPhysicsStep() {
         DragAndDrop();
         RaisePicture(touch && item);
     }
+    Show();
+}
+
+void InventorySlot::Show() {
     if (!item) {
         ShowFree();
         return;
@@ -97,26 +98,17 @@ void InventorySlot::DragAndDrop() {
 
 void InventorySlot::Drop() {
     InventorySlot& target = *secondSlot;
-    if (target.item) {
-        // Two stacks of one article swap too; they are never merged.
-        std::swap(item, target.item);
-    } else {
-        target.PutItem(*item);
-        DeleteItem();
+    if (SlotStore::Move(GetEngine(), item, target.item) == SlotStore::Moved::Moved) {
+        target.Show();
+        ShowFree();
     }
     secondSlot.Reset();
     if (img) img->Owner().SetWorldPosition(Owner().WorldPosition());
 }
 
 void InventorySlot::PutItem(ItemMain& item_) {
-    if (!item) {
-        item = &GetEngine().CopyComponent(item_);
-        if (img) img->picture = item_.sprite;
-        return;
-    }
-    if (item->stack >= item->maxStack) return;
-    item->stack += item_.stack;
-    if (stackT) stackT->SetText(std::to_string(item->stack));
+    SlotStore::PutItem(GetEngine(), item, item_);
+    Show();
 }
 
 void InventorySlot::OpenThisSlot() {
@@ -129,36 +121,16 @@ void InventorySlot::OpenThisSlot() {
 
 void InventorySlot::DeleteItem() {
     if (!item) return;
-    GetEngine().Destroy(item->Owner());
+    SlotStore::DeleteItem(GetEngine(), item);
     ShowFree();
 }
 
 void InventorySlot::Save() {
-    engine::PreferenceStore& prefs = GetEngine().Prefs();
-    const std::string& key = Owner().Name();
-    if (item)
-        prefs.SetString(key, engine::JsonObject::Write(*item));
-    else
-        prefs.DeleteKey(key);
+    SlotStore::Save(GetEngine().Prefs(), Owner().Name(), item);
 }
 
 bool InventorySlot::RestoreEntry() {
-    engine::Engine& engine = GetEngine();
-    return SaveAside::Restore(
-        engine.Prefs(), Owner().Name(), [&](const std::string& text, std::vector<std::string>& errors) {
-            // The base fields first: they say which kind the saved item is.
-            ItemMain plain;
-            const engine::ClassInfo* kind = SavedItem::Kind(plain, text, errors);
-            if (!kind) return false;
-            engine::SceneObject& object = engine.GetScene().CreateObject(plain.types);
-            engine::Component& restored = object.AddComponent(*kind);
-            if (!engine::JsonObject::Overwrite(*kind, kind->ObjectOf(restored), text, errors)) {
-                engine.Destroy(object);
-                return false;
-            }
-            item = dynamic_cast<ItemMain*>(&restored);
-            return true;
-        });
+    return SlotStore::Restore(GetEngine(), Owner().Name(), item);
 }
 
 void InventorySlot::Describe(engine::ClassDescription<InventorySlot>& d) {

@@ -1,7 +1,8 @@
 #pragma once
-// One place that holds one item or one stack: a cell of the hero's bag, a worn place on the status
-// screen, a trader's shelf. It shows its item, lets the player drag it onto another slot, opens its
-// window on a tap, and saves its item under the name of its scene object, which is unique in the scene.
+// The view of one place that holds one item or one stack: a cell of the hero's bag, a worn place on the
+// status screen, a trader's shelf. It shows its item, lets the player drag it onto another slot and
+// opens its window on a tap; what a drop, a put or a save does to the items is SlotStore's. It saves
+// under the name of its scene object, which is unique in the scene.
 #include "engine/assets/Picture.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -48,6 +49,8 @@ public:
     static void Describe(engine::ClassDescription<InventorySlot>& d);
 
 private:
+    // Draws the item, or the free slot.
+    void Show();
     void ShowFree();
     void Drop();
     // While dragged, the picture gets a canvas of its own just above the bag's, so no slot covers it.

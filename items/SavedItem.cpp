@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "engine/core/ClassRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
 #include "engine/reflect/JsonObject.h"
 #include "items/ItemMain.h"
 
@@ -30,4 +32,34 @@ const engine::ClassInfo* SavedItem::Kind(ItemMain& base, const std::string& text
         return nullptr;
     }
     return kind;
+}
+
+ItemMain* SavedItem::Restore(engine::Engine& engine, const std::string& text,
+                             std::vector<std::string>& errors) {
+    // The base fields first: they say which kind the saved item is.
+    ItemMain plain;
+    const engine::ClassInfo* kind = Kind(plain, text, errors);
+    if (!kind) return nullptr;
+    engine::SceneObject& object = engine.GetScene().CreateObject(plain.types);
+    engine::Component& restored = object.AddComponent(*kind);
+    if (!engine::JsonObject::Overwrite(*kind, kind->ObjectOf(restored), text, errors)) {
+        engine.Destroy(object);
+        return nullptr;
+    }
+    return dynamic_cast<ItemMain*>(&restored);
+}
+
+bool SavedItem::Restore(ItemMain& item, const std::string& text, std::vector<std::string>& errors) {
+    // Held to the bag's rules, since a worn item goes into the bag when taken off.
+    ItemMain base;
+    base.types = item.types;
+    base.stack = item.stack;
+    const engine::ClassInfo* kind = Kind(base, text, errors);
+    if (!kind) return false;
+    if (kind->Name() != item.Class().Name()) {
+        errors.push_back("an item of the kind \"" + base.types + "\" cannot be worn as " +
+                         item.Class().Name());
+        return false;
+    }
+    return engine::JsonObject::Overwrite(item.Class(), item.Class().ObjectOf(item), text, errors);
 }

@@ -7,7 +7,8 @@
 
 namespace engine {
 class ClassInfo;
-}
+class Engine;
+}  // namespace engine
 class ItemMain;
 
 class SavedItem {
@@ -17,4 +18,11 @@ public:
     // is refused, names no kind of item, or holds fewer than one unit.
     static const engine::ClassInfo* Kind(ItemMain& base, const std::string& text,
                                          std::vector<std::string>& errors);
+    // The item `text` describes, in a scene object of its own named after its kind. Null, with the
+    // reasons in `errors` and nothing made, when the document is refused.
+    static ItemMain* Restore(engine::Engine& engine, const std::string& text,
+                             std::vector<std::string>& errors);
+    // `text` onto a worn item, which keeps what the document does not name. Refused, with `item`
+    // untouched, when the document is, or when it names another kind than `item`'s.
+    static bool Restore(ItemMain& item, const std::string& text, std::vector<std::string>& errors);
 };

@@ -148,20 +148,8 @@ void PlayerData::LoadAll() {
     ForEachWorn(data, [&](const char* place, ItemMain* worn) {
         if (!worn) return;
         const bool found = SaveAside::Restore(
-            prefs, n + place, [worn, place](const std::string& text, std::vector<std::string>& errors) {
-                // Held to the bag's rules, since it goes into the bag when taken off; what the document
-                // does not name stays as worn.
-                ItemMain base;
-                base.types = worn->types;
-                base.stack = worn->stack;
-                const engine::ClassInfo* kind = SavedItem::Kind(base, text, errors);
-                if (!kind) return false;
-                if (kind->Name() != worn->Class().Name()) {
-                    errors.push_back("an item of the kind \"" + base.types + "\" cannot be worn as " + place);
-                    return false;
-                }
-                return engine::JsonObject::Overwrite(worn->Class(), worn->Class().ObjectOf(*worn), text,
-                                                     errors);
+            prefs, n + place, [worn](const std::string& text, std::vector<std::string>& errors) {
+                return SavedItem::Restore(*worn, text, errors);
             });
         if (!found)
             engine::Log::Write("Saved game: \"" + n + place + "\" is missing; " + worn->nameRus +

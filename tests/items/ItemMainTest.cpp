@@ -12,6 +12,7 @@
 #include "items/Consumables.h"
 #include "items/Head.h"
 #include "items/ItemMain.h"
+#include "items/SavedItem.h"
 #include "items/Stuff.h"
 #include "items/WeaponOne.h"
 #include "items/WeaponTwo.h"
@@ -138,16 +139,10 @@ TEST_F(ItemMainTest, SavedTypesTextMakesTheRightKind) {
     ammo.penetration = 0.25f;
     const std::string text = JsonObject::Write(ammo);
 
-    // The way a slot restores its item: a plain item reads the kind's name, then the kind reads it all.
-    SceneObject& restored = engine.GetScene().CreateObject("Слот");
-    ItemMain& plain = restored.AddComponent<ItemMain>();
-    ASSERT_TRUE(JsonObject::Overwrite(plain, text));
-    const ClassInfo* kind = ClassRegistry::Instance().Find(plain.types);
-    ASSERT_NE(kind, nullptr);
-    auto* item = dynamic_cast<Ammo*>(&restored.AddComponent(*kind));
-    ASSERT_NE(item, nullptr);
-    engine.Destroy(plain);
-    ASSERT_TRUE(JsonObject::Overwrite(*item, text));
+    std::vector<std::string> errors;
+    auto* item = dynamic_cast<Ammo*>(SavedItem::Restore(engine, text, errors));
+    ASSERT_NE(item, nullptr) << (errors.empty() ? "" : errors.front());
+    EXPECT_NE(item, &ammo);
     EXPECT_EQ(JsonObject::Write(*item), text);
 }
 

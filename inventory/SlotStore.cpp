@@ -1,0 +1,53 @@
+#include "inventory/SlotStore.h"
+
+#include <utility>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/reflect/JsonObject.h"
+#include "items/ItemMain.h"
+#include "items/SavedItem.h"
+#include "state/SaveAside.h"
+
+SlotStore::Moved SlotStore::Move(engine::Engine& engine, Place& from, Place& to) {
+    if (!from) return Moved::Nothing;
+    if (to) {
+        std::swap(from, to);
+        return Moved::Swapped;
+    }
+    PutItem(engine, to, *from);
+    DeleteItem(engine, from);
+    return Moved::Moved;
+}
+
+SlotStore::Put SlotStore::PutItem(engine::Engine& engine, Place& place, ItemMain& item) {
+    if (!place) {
+        place = &engine.CopyComponent(item);
+        return Put::Placed;
+    }
+    if (place->stack >= place->maxStack) return Put::Full;
+    place->stack += item.stack;
+    return Put::Stacked;
+}
+
+void SlotStore::DeleteItem(engine::Engine& engine, const Place& place) {
+    if (place) engine.Destroy(place->Owner());
+}
+
+void SlotStore::Save(engine::PreferenceStore& prefs, const std::string& key, const Place& place) {
+    if (place)
+        prefs.SetString(key, engine::JsonObject::Write(*place));
+    else
+        prefs.DeleteKey(key);
+}
+
+bool SlotStore::Restore(engine::Engine& engine, const std::string& key, Place& place) {
+    return SaveAside::Restore(engine.Prefs(), key,
+                              [&](const std::string& text, std::vector<std::string>& errors) {
+                                  ItemMain* restored = SavedItem::Restore(engine, text, errors);
+                                  if (restored) place = restored;
+                                  return restored != nullptr;
+                              });
+}

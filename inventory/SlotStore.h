@@ -1,0 +1,37 @@
+#pragma once
+// The rules of a place that holds one item or one stack (a cell of the bag, a worn place on the status
+// screen, a trader's shelf), apart from how the place is drawn: what a drop onto another place does,
+// what putting an item in does, and how the place is saved and restored under its key. A place is the
+// item reference its slot holds; the slot view draws it and handles the pointer.
+#include <string>
+
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Engine;
+class PreferenceStore;
+}  // namespace engine
+class ItemMain;
+
+class SlotStore {
+public:
+    using Place = engine::Ref<ItemMain>;
+
+    enum class Moved { Nothing, Moved, Swapped };
+    enum class Put { Placed, Stacked, Full };
+
+    // Dragging `from` onto `to`: a held target swaps with it (two stacks of one article swap too; they
+    // are never merged), a free one takes it and `from`'s item goes with its scene object.
+    static Moved Move(engine::Engine& engine, Place& from, Place& to);
+    // A free place takes a copy of `item`; a stack with room takes its units, without a cap; a full
+    // stack takes nothing. `item` is unchanged.
+    static Put PutItem(engine::Engine& engine, Place& place, ItemMain& item);
+    // The item goes with its scene object at the end of the frame.
+    static void DeleteItem(engine::Engine& engine, const Place& place);
+
+    // Writes the item under `key`, or removes the key of a free place.
+    static void Save(engine::PreferenceStore& prefs, const std::string& key, const Place& place);
+    // The item saved under `key`, made anew; a missing, damaged or unknown entry leaves the place as
+    // it is (a damaged one is set aside). False when there is no entry.
+    static bool Restore(engine::Engine& engine, const std::string& key, Place& place);
+};

@@ -1,0 +1,99 @@
+// The slot's rules on bare places, with no slot view, canvas or pointer around them.
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/platform/headless/HeadlessBackend.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "inventory/SlotStore.h"
+#include "items/Ammo.h"
+#include "items/Head.h"
+
+using namespace engine;
+
+namespace {
+
+class SlotStoreTest : public ::testing::Test {
+protected:
+    template <class T>
+    T& Make(const std::string& name, int stack, int maxStack) {
+        T& item = engine.GetScene().CreateObject(name).AddComponent<T>();
+        item.nameRus = name;
+        item.types = ClassInfo::Of<T>().Name();
+        item.stack = stack;
+        item.maxStack = maxStack;
+        return item;
+    }
+
+    Engine engine;
+    HeadlessBackend backend{engine};
+};
+
+TEST_F(SlotStoreTest, AMoveTakesAFreeTargetAndSwapsWithAHeldOne) {
+    SlotStore::Place from = &Make<Ammo>("9x18", 10, 60);
+    SlotStore::Place to;
+    ItemMain* moving = from.Get();
+    EXPECT_EQ(SlotStore::Move(engine, from, to), SlotStore::Moved::Moved);
+    ASSERT_TRUE(to);
+    EXPECT_NE(to.Get(), moving) << "the target holds a copy";
+    EXPECT_EQ(to->stack, 10);
+    backend.Step();
+    EXPECT_FALSE(from) << "the source's item goes with its object";
+
+    from = &Make<Ammo>("9x18", 5, 60);
+    ItemMain* held = to.Get();
+    ItemMain* other = from.Get();
+    EXPECT_EQ(SlotStore::Move(engine, from, to), SlotStore::Moved::Swapped) << "never merged";
+    EXPECT_EQ(from.Get(), held);
+    EXPECT_EQ(to.Get(), other);
+
+    SlotStore::Place none;
+    EXPECT_EQ(SlotStore::Move(engine, none, to), SlotStore::Moved::Nothing);
+    EXPECT_EQ(to.Get(), other);
+}
+
+TEST_F(SlotStoreTest, APutFillsAFreePlaceOrAStackWithRoomWithoutACap) {
+    struct Case {
+        const char* what;
+        int held;  // 0: the place is free
+        int expectStack;
+        SlotStore::Put expect;
+    };
+    const Case cases[] = {
+        {"free", 0, 25, SlotStore::Put::Placed},
+        {"room", 40, 65, SlotStore::Put::Stacked},
+        {"full", 60, 60, SlotStore::Put::Full},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Ammo& given = Make<Ammo>("9x18", 25, 60);
+        SlotStore::Place place;
+        if (c.held) place = &Make<Ammo>("9x18", c.held, 60);
+        EXPECT_EQ(SlotStore::PutItem(engine, place, given), c.expect);
+        ASSERT_TRUE(place);
+        EXPECT_NE(place.Get(), &given);
+        EXPECT_EQ(place->stack, c.expectStack);
+        EXPECT_EQ(given.stack, 25);
+    }
+}
+
+TEST_F(SlotStoreTest, ASavedPlaceComesBackAsItsKindAndAFreeOneRemovesItsKey) {
+    Head& head = Make<Head>("Каска", 1, 1);
+    head.durability = 37;
+    SlotStore::Place place = &head;
+    SlotStore::Save(engine.Prefs(), "Slot1", place);
+
+    SlotStore::Place restored;
+    ASSERT_TRUE(SlotStore::Restore(engine, "Slot1", restored));
+    auto* back = dynamic_cast<Head*>(restored.Get());
+    ASSERT_NE(back, nullptr);
+    EXPECT_NE(back, &head);
+    EXPECT_EQ(back->durability, 37);
+
+    SlotStore::Save(engine.Prefs(), "Slot1", SlotStore::Place{});
+    EXPECT_FALSE(engine.Prefs().HasKey("Slot1"));
+    EXPECT_FALSE(SlotStore::Restore(engine, "Slot1", restored));
+    EXPECT_EQ(restored.Get(), back) << "no entry leaves the place as it is";
+}
+
+}  // namespace
