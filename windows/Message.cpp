@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/services/Log.h"
+#include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
 
 namespace {
@@ -26,6 +27,34 @@ void Message::OnCreate() {
     // Two's-complement step: the largest value wraps to the smallest, which the floor lifts to 50.
     orderCounter = static_cast<int>(static_cast<std::uint32_t>(orderCounter) + 1u);
     if (orderCounter < kFirstOrder) orderCounter = kFirstOrder;
+}
+
+Message& Message::OpenCopy(const Message& windowTemplate, const engine::Vec3& position) {
+    engine::Engine& engine = windowTemplate.GetEngine();
+    Message& window = engine.CopyComponent(windowTemplate);
+    window.Owner().localPosition = position;
+    auto* canvas = window.Owner().GetComponent<engine::Canvas>();
+    engine::Camera* camera = engine::Camera::Main(engine);
+    if (canvas && camera)
+        canvas->camera = engine::Ref<engine::Camera>(*camera);
+    else if (canvas)
+        engine::Log::Write(window.DisplayText() + ": no camera tagged \"MainCamera\", it draws without one");
+    return window;
+}
+
+Message* Message::OpenNamed(engine::Engine& engine, const std::string& templateName) {
+    engine::SceneObject* found = engine.GetScene().Find("template:" + templateName);
+    auto* windowTemplate = found ? found->GetComponent<Message>() : nullptr;
+    if (!windowTemplate) {
+        engine::Log::Write("no window template \"" + templateName + "\" in the scene, no window opened");
+        return nullptr;
+    }
+    engine::Vec3 at{};
+    if (const engine::SceneObject* factory = engine.FindWithTag("Messager"))
+        at = factory->WorldPosition();
+    else if (const engine::Camera* camera = engine::Camera::Main(engine))
+        at = camera->Owner().WorldPosition();
+    return &OpenCopy(*windowTemplate, at);
 }
 
 void Message::CloseMessage() {

@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Vec3.h"
 #include "engine/reflect/ClassDescription.h"
 #include "engine/ui/Label.h"
 
@@ -21,6 +22,13 @@ public:
 
     // Closes the window: its object goes with everything on it. The templates bind it to their controls.
     void CloseMessage();
+
+    // A copy of the window template at `position`, at the top of the scene, drawn through the main
+    // camera; its creation gives it the next sorting order.
+    static Message& OpenCopy(const Message& windowTemplate, const engine::Vec3& position);
+    // The same for the template of that name, where the window factory opens its windows (where the
+    // main camera looks, in a scene without one); null (logged) when the scene has no such template.
+    static Message* OpenNamed(engine::Engine& engine, const std::string& templateName);
 
     // Runs while the template is being copied, before the factory fills the window.
     void OnCreate() override;

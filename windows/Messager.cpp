@@ -4,8 +4,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/services/Log.h"
-#include "engine/ui/Camera.h"
-#include "engine/ui/Canvas.h"
 #include "items/Ammo.h"
 #include "items/Backpack.h"
 #include "items/Body.h"
@@ -66,17 +64,7 @@ Message* Messager::OpenWindow(const engine::Ref<Message>& windowTemplate) {
         engine::Log::Write(DisplayText() + ": the window template is not set, no window opened");
         return nullptr;
     }
-    engine::Engine& engine = GetEngine();
-    Message& window = engine.CopyComponent(*windowTemplate);
-    window.Owner().localPosition = Owner().WorldPosition();
-    auto* canvas = window.Owner().GetComponent<engine::Canvas>();
-    engine::Camera* camera = engine::Camera::Main(engine);
-    if (canvas && camera)
-        canvas->camera = engine::Ref<engine::Camera>(*camera);
-    else if (canvas)
-        engine::Log::Write(DisplayText() + ": no camera tagged \"MainCamera\", " + window.DisplayText() +
-                           " draws without one");
-    return &window;
+    return &Message::OpenCopy(*windowTemplate, Owner().WorldPosition());
 }
 
 void Messager::SendStandartMessage(const std::string& messageName, const std::string& messageDescription) {

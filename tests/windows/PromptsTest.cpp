@@ -1,0 +1,98 @@
+// The yes/no window and the short message, in the shipped main scene and tapped where a player taps:
+// "no" and the dimmed screen change nothing, "yes" runs the action once, and a short message replaces
+// the one before it and leaves by itself.
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "state/PlayerData.h"
+#include "tests/screens/MainSceneFixture.h"
+#include "windows/ConfirmAction.h"
+#include "windows/ConfirmMessage.h"
+#include "windows/ToastMessage.h"
+
+using namespace engine;
+
+namespace {
+
+class PromptsTest : public MainSceneFixture {
+protected:
+    Vec2 At(const std::string& path) {
+        const SceneObject* o = engine.GetScene().Find(path);
+        EXPECT_NE(o, nullptr) << path;
+        if (!o) return {};
+        const Vec3 p = o->WorldPosition();
+        return {p.x, p.y};
+    }
+    int Count(const std::string& name) {
+        int n = 0;
+        for (const auto& root : engine.GetScene().Roots())
+            n += !root->IsCut() && root->Name() == name;
+        return n;
+    }
+    std::string Text(const std::string& path) {
+        return engine.GetScene().Find(path)->GetComponent<Label>()->Text();
+    }
+};
+
+TEST_F(PromptsTest, NoAndTheDimmedScreenChangeNothingYesActsOnce) {
+    int runs = 0;
+    ASSERT_NE(ConfirmMessage::Ask(engine, "Удалить?", "Противогаз пропадёт.", [&] { ++runs; }), nullptr);
+    backend.RunFor(0.3);
+    EXPECT_EQ(Text("ConfirmWindow/Panel/Title"), "Удалить?");
+    EXPECT_EQ(Text("ConfirmWindow/Panel/Answers/No/Caption"), "Нет");
+
+    // A tap beside the window, on a bag slot, reaches neither the slot nor the answer.
+    backend.Tap(At("Canvas/Inventory/Slot1"));
+    backend.Step();
+    EXPECT_EQ(Count("ConfirmWindow"), 1);
+    EXPECT_EQ(Count("HeadWindow") + Count("BodyWindow") + Count("ConsumablesWindow"), 0);
+
+    backend.Tap(At("ConfirmWindow/Panel/Answers/No"));
+    backend.Step();
+    EXPECT_EQ(Count("ConfirmWindow"), 0);
+    EXPECT_EQ(runs, 0);
+
+    ConfirmMessage::Ask(engine, "Удалить?", "", [&] { ++runs; });
+    backend.RunFor(0.3);
+    const Vec2 yes = At("ConfirmWindow/Panel/Answers/Yes");
+    backend.Tap(yes);
+    backend.Tap(yes);
+    backend.Step();
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(Count("ConfirmWindow"), 0);
+}
+
+TEST_F(PromptsTest, ASceneConfirmationRunsItsBindingsOnYesInThePlayersLanguage) {
+    PlayerData::data.language = "ENG";
+    SceneObject& asker = engine.GetScene().CreateObject("Asker");
+    auto& action = asker.AddComponent<ConfirmAction>();
+    action.titleRus = "Новая игра";
+    action.titleEng = "New game";
+    SceneObject& settings = *engine.GetScene().Find("Canvas/Settings");
+    ASSERT_FALSE(settings.ActiveSelf());
+    // The gear's own switch opens the settings: a binding any scene could hold.
+    auto* gear = engine.GetScene().Find("Canvas/SettingsButton")->GetComponent<Button>();
+    ASSERT_NE(gear, nullptr);
+    action.onYes = gear->onClick;
+    action.Ask();
+    backend.RunFor(0.3);
+    EXPECT_EQ(Text("ConfirmWindow/Panel/Title"), "New game");
+    EXPECT_EQ(Text("ConfirmWindow/Panel/Answers/Yes/Caption"), "Yes");
+    backend.Tap(At("ConfirmWindow/Panel/Answers/Yes"));
+    backend.Step();
+    EXPECT_TRUE(settings.ActiveSelf());
+}
+
+TEST_F(PromptsTest, AShortMessageTakesThePlaceOfTheLastAndLeavesByItself) {
+    ToastMessage::Show(engine, "Надето: Противогаз");
+    backend.Step();
+    ToastMessage::Show(engine, "+35 здоровья");
+    backend.Step();
+    EXPECT_EQ(Count("ToastWindow"), 1);
+    EXPECT_EQ(Text("ToastWindow/Panel/Text"), "+35 здоровья");
+    backend.RunFor(2.1);
+    EXPECT_EQ(Count("ToastWindow"), 0);
+}
+
+}  // namespace
