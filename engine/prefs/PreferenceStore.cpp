@@ -3,6 +3,9 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
 #include <system_error>
 
 #include "engine/services/ControlCharacters.h"
@@ -35,6 +38,18 @@ std::string Reason(sqlite3* db, int code) {
     if (const int system = db ? sqlite3_system_errno(db) : 0)
         reason += ": " + std::generic_category().message(system);
     return reason;
+}
+
+// What a generation's text must hash to, so a copy damaged at rest is known before it is restored.
+std::string CheckOf(std::string_view text) {
+    std::uint64_t hash = 14695981039346656037ull;  // 64-bit FNV-1a
+    for (unsigned char c : text) {
+        hash ^= c;
+        hash *= 1099511628211ull;
+    }
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016" PRIx64, hash);
+    return hex;
 }
 
 fs::path WithSuffix(fs::path path, const std::string& suffix) {
@@ -111,6 +126,16 @@ std::optional<PreferenceStore::OpenFailure> PreferenceStore::Open(const std::str
         std::replace(check.begin(), check.end(), '\n', ' ');  // the report goes on one log line
         return OpenFailure{SQLITE_CORRUPT, "integrity check: " + check, true};
     }
+    std::string version;
+    if (auto failure = query("PRAGMA user_version", &version)) return failure;
+    const int found = std::atoi(version.c_str());
+    if (found > kFormatVersion) {
+        newerFormat_ = true;
+        return OpenFailure{SQLITE_OK,
+                           "its save format is " + version + ", newer than this game's " +
+                               std::to_string(kFormatVersion) + ": a newer version of the game wrote it",
+                           false};
+    }
     // A plain error here is a database whose tables are not shaped like ours: not a store we can use.
     const auto notOurs = [](OpenFailure failure) {
         failure.damaged = failure.damaged || (failure.code & 0xff) == SQLITE_ERROR;
@@ -121,25 +146,53 @@ std::optional<PreferenceStore::OpenFailure> PreferenceStore::Open(const std::str
                              nullptr))
         return notOurs(*failure);
 
-    const std::pair<Statement*, const char*> statements[] = {
-        {&c.has, "SELECT 1 FROM preferences WHERE key = ?1"},
-        {&c.get, "SELECT value FROM preferences WHERE key = ?1"},
-        {&c.set,
-         "INSERT INTO preferences (key, value) VALUES (?1, ?2) "
-         "ON CONFLICT (key) DO UPDATE SET value = excluded.value"},
-        {&c.erase, "DELETE FROM preferences WHERE key = ?1"},
-        {&c.eraseAll, "DELETE FROM preferences"},
-        {&c.begin, "BEGIN IMMEDIATE"},
-        {&c.commit, "COMMIT"},
-        {&c.rollback, "ROLLBACK"},
+    const auto prepare = [&](std::initializer_list<std::pair<Statement*, const char*>> statements)
+        -> std::optional<OpenFailure> {
+        for (const auto& [statement, sql] : statements) {
+            sqlite3_stmt* s = nullptr;
+            const int rc = sqlite3_prepare_v2(raw, sql, -1, &s, nullptr);
+            statement->reset(s);
+            if (rc != SQLITE_OK) return notOurs({rc, Reason(raw, rc), Damaged(rc)});
+        }
+        return std::nullopt;
     };
-    for (const auto& [statement, sql] : statements) {
-        sqlite3_stmt* s = nullptr;
-        const int rc = sqlite3_prepare_v2(raw, sql, -1, &s, nullptr);
-        statement->reset(s);
-        if (rc != SQLITE_OK) return notOurs({rc, Reason(raw, rc), Damaged(rc)});
-    }
+    if (auto failure = prepare({
+            {&c.has, "SELECT 1 FROM preferences WHERE key = ?1"},
+            {&c.get, "SELECT value FROM preferences WHERE key = ?1"},
+            {&c.set,
+             "INSERT INTO preferences (key, value) VALUES (?1, ?2) "
+             "ON CONFLICT (key) DO UPDATE SET value = excluded.value"},
+            {&c.erase, "DELETE FROM preferences WHERE key = ?1"},
+            {&c.eraseAll, "DELETE FROM preferences"},
+            {&c.all, "SELECT key, value FROM preferences"},
+            {&c.begin, "BEGIN IMMEDIATE"},
+            {&c.commit, "COMMIT"},
+            {&c.rollback, "ROLLBACK"},
+        }))
+        return failure;
+    // Only once the keys are known to be ours: a file refused above is moved aside exactly as it was.
+    // Ids only grow, since the newest generation is never the one dropped.
+    if (auto failure = query("CREATE TABLE IF NOT EXISTS generations (id INTEGER PRIMARY KEY, "
+                             "kind TEXT NOT NULL, savedAt INTEGER NOT NULL, keys TEXT NOT NULL, "
+                             "checksum TEXT NOT NULL)",
+                             nullptr))
+        return notOurs(*failure);
+    if (auto failure = prepare({
+            {&c.addGeneration,
+             "INSERT INTO generations (kind, savedAt, keys, checksum) VALUES (?1, CAST(?2 AS INTEGER), ?3, "
+             "?4)"},
+            {&c.dropGenerations,
+             "DELETE FROM generations WHERE kind = ?1 AND id NOT IN "
+             "(SELECT id FROM generations WHERE kind = ?1 ORDER BY id DESC LIMIT CAST(?2 AS INTEGER))"},
+            {&c.generations, "SELECT id, kind, savedAt, keys, checksum FROM generations ORDER BY id DESC"},
+        }))
+        return failure;
 
+    // The generations table is all a format-1 file lacked, and it is there now.
+    if (found < kFormatVersion)
+        if (auto failure =
+                query(("PRAGMA user_version = " + std::to_string(kFormatVersion)).c_str(), nullptr))
+            return failure;
     // Only a file that has passed every check is switched to the WAL journal, since that rewrites its header.
     for (const char* setup : {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = NORMAL"})
         if (auto failure = query(setup, nullptr)) return failure;
@@ -184,10 +237,7 @@ int PreferenceStore::Run(sqlite3_stmt* statement, std::initializer_list<std::str
     for (std::string_view text : texts)
         sqlite3_bind_text64(statement, index++, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
     const int rc = sqlite3_step(statement);
-    if (rc == SQLITE_ROW && column) {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-        column->assign(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(statement, 0)));
-    }
+    if (rc == SQLITE_ROW && column) *column = Column(statement, 0);
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
     return rc;
@@ -210,6 +260,11 @@ void PreferenceStore::Write(sqlite3_stmt* statement, std::initializer_list<std::
     if (!sqlite3_get_autocommit(connection_.db.get())) Run(connection_.rollback.get(), {});
     frameFailed_ = true;
     Log::Write("PreferenceStore: the rest of this frame's writes are dropped; the last whole save stays");
+}
+
+std::string PreferenceStore::Column(sqlite3_stmt* statement, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    return {text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(statement, column))};
 }
 
 void PreferenceStore::Report(std::string_view what) const {
@@ -242,6 +297,49 @@ void PreferenceStore::DeleteKey(const std::string& key) {
 
 void PreferenceStore::DeleteAll() {
     Write(connection_.eraseAll.get(), {}, "deleting every key");
+}
+
+KeysText::Keys PreferenceStore::All() const {
+    KeysText::Keys keys;
+    if (!connection_.db) return keys;
+    sqlite3_stmt* s = connection_.all.get();
+    while (sqlite3_step(s) == SQLITE_ROW)
+        keys.emplace(Column(s, 0), Column(s, 1));
+    sqlite3_reset(s);
+    return keys;
+}
+
+void PreferenceStore::ReplaceAll(const KeysText::Keys& keys) {
+    DeleteAll();
+    for (const auto& [key, value] : keys)
+        Write(connection_.set.get(), {key, value}, "writing key");
+}
+
+void PreferenceStore::AddGeneration(const std::string& kind, std::int64_t savedAt, int keep) {
+    const std::string text = KeysText::Write(All());
+    Write(connection_.addGeneration.get(), {kind, std::to_string(savedAt), text, CheckOf(text)},
+          "keeping a generation");
+    Write(connection_.dropGenerations.get(), {kind, std::to_string(keep)}, "dropping old generations");
+}
+
+std::vector<PreferenceStore::Generation> PreferenceStore::Generations() const {
+    std::vector<Generation> found;
+    if (!connection_.db) return found;
+    sqlite3_stmt* s = connection_.generations.get();
+    while (sqlite3_step(s) == SQLITE_ROW) {
+        Generation g;
+        g.id = sqlite3_column_int64(s, 0);
+        g.kind = Column(s, 1);
+        g.savedAt = sqlite3_column_int64(s, 2);
+        const std::string text = Column(s, 3);
+        if (CheckOf(text) != Column(s, 4))
+            g.damage = "its text does not match its checksum";
+        else
+            g.keys = KeysText::Read(text, g.damage);
+        found.push_back(std::move(g));
+    }
+    sqlite3_reset(s);
+    return found;
 }
 
 void PreferenceStore::WriteOut() {

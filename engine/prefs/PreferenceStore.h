@@ -3,7 +3,8 @@
 // Every write of a frame goes into one transaction that EndFrame commits, so a save of many keys
 // lands whole or not at all; reads see the writes still pending. A damaged file is moved aside, never
 // deleted; a file that cannot be used for any other reason (permissions, locks, too many open files) is
-// left as it is, and the store keeps its values in memory for this run.
+// left as it is, and the store keeps its values in memory for this run, as for a file of a newer format.
+// Beside the keys the file keeps generations: earlier copies of every key, each written in one commit.
 // Main thread only.
 #include <cstdint>
 #include <filesystem>
@@ -12,6 +13,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "engine/prefs/KeysText.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -20,6 +24,20 @@ namespace engine {
 
 class PreferenceStore {
 public:
+    // The file's format, kept as SQLite's user_version. 1 held the keys only (a file from before the
+    // format was recorded reads as 1); 2 keeps generations beside them.
+    static constexpr int kFormatVersion = 2;
+
+    // An earlier copy of every key, as a generation keeps it.
+    struct Generation {
+        std::int64_t id = 0;
+        std::string kind;
+        std::int64_t savedAt = 0;  // seconds since 1970, UTC
+        // Nothing when the stored copy does not read back as written (damaged); `damage` says how.
+        std::optional<KeysText::Keys> keys;
+        std::string damage;
+    };
+
     // Creates the parent folder and the file when missing.
     explicit PreferenceStore(std::filesystem::path file);
     ~PreferenceStore();  // commits what is pending
@@ -34,6 +52,18 @@ public:
     void SetString(const std::string& key, const std::string& value);
     void DeleteKey(const std::string& key);
     void DeleteAll();
+    // Every key with its value, pending writes included.
+    KeysText::Keys All() const;
+    // Every key replaced by `keys`, inside this frame's transaction: all of it lands, or none.
+    void ReplaceAll(const KeysText::Keys& keys);
+
+    // Keeps every key as it is now as a generation of `kind`, and drops the oldest of that kind beyond
+    // `keep`, inside this frame's transaction (so with the frame's other writes, in one commit).
+    void AddGeneration(const std::string& kind, std::int64_t savedAt, int keep);
+    // Every generation, the newest first.
+    std::vector<Generation> Generations() const;
+    // The file holds a newer format than this game knows: it is left alone and the store plays in memory.
+    bool NewerFormat() const { return newerFormat_; }
 
     // Commits the pending writes now (the player asked to save, or the application quits).
     void WriteOut();
@@ -56,7 +86,8 @@ private:
     // One open database with its prepared statements; the statements go before the database closes.
     struct Connection {
         std::unique_ptr<sqlite3, CloseDatabase> db;
-        Statement has, get, set, erase, eraseAll, begin, commit, rollback;
+        Statement has, get, set, erase, eraseAll, all, begin, commit, rollback;
+        Statement addGeneration, dropGenerations, generations;
     };
 
     struct OpenFailure {
@@ -77,11 +108,14 @@ private:
     void Write(sqlite3_stmt* statement, std::initializer_list<std::string_view> texts,
                std::string_view action);
     void Report(std::string_view what) const;
+    // A text column of the current row.
+    static std::string Column(sqlite3_stmt* statement, int column);
 
     std::filesystem::path file_;
     Connection connection_;
     std::uint64_t commits_ = 0;
-    bool frameFailed_ = false;  // a write of this frame failed: the frame's writes were rolled back
+    bool frameFailed_ = false;
+    bool newerFormat_ = false;  // a write of this frame failed: the frame's writes were rolled back
 };
 
 }  // namespace engine
