@@ -1,0 +1,14 @@
+#include "screens/NewerSaveOnly.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/core/ClassRegistry.h"
+
+namespace {
+const engine::ClassRegistrar<NewerSaveOnly> registrar("NewerSaveOnly");
+}
+
+void NewerSaveOnly::OnCreate() {
+    Owner().SetActive(GetEngine().Prefs().NewerFormat());
+}
