@@ -255,6 +255,7 @@ std::unique_ptr<SceneObject> CloneTree(Engine& engine, const SceneObject& src, T
     copy->localScale = src.localScale;
     copy->size = src.size;
     copy->anchor = src.anchor;
+    copy->upright = src.upright;
     copy->SetLayout(src.LayoutShift(), src.LayoutGrowth());
     if (!src.ActiveSelf()) copy->SetActive(false);
     map.map[&src] = copy.get();

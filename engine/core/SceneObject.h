@@ -5,6 +5,7 @@
 // its parent's rectangle when that grows; the UI's layout pass sets the shift and growth that follow
 // from it, and the world position and laid-out size include them.
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,6 +50,18 @@ public:
     Vec3 localScale{1, 1, 1};
     Vec2 size;
     Anchor anchor;
+    // How the object lies on an upright screen (taller than wide), where its scene file gives an "upright"
+    // place: the move and the growth from its sideways place, and its own anchor if it has one. Such an
+    // object is laid out against the upright reference screen (720x1280, centred where the sideways one
+    // is) or its parent's upright size; any other keeps its sideways place and anchor, against the
+    // sideways ones.
+    struct UprightPlace {
+        bool set = false;
+        Vec2 shift;
+        Vec2 growth;
+        std::optional<Anchor> anchor;
+    };
+    UprightPlace upright;
 
     // Set by the layout pass: how far the anchor moves the object (in its parent's units) and how much
     // a stretching anchor adds to its size.

@@ -206,10 +206,11 @@ void SceneBuilder::ReadObject(const json& j, const std::string& file, const std:
                 object.anchor = *anchor;
             else
                 Problem(ctx.where + ": not an anchor name: " + it->dump());
-        } else {
+        } else if (key != "upright") {
             Problem(where + ": unknown key '" + key + "'");
         }
     }
+    if (j.contains("upright")) ReadUpright(j["upright"], object, where + ": upright");
     if (j.contains("components")) {
         if (!j["components"].is_array()) {
             Problem(where + ": \"components\" must be a list");
@@ -231,6 +232,36 @@ void SceneBuilder::ReadObject(const json& j, const std::string& file, const std:
             CheckSiblingNames(object.Children(), where);
         }
     }
+}
+
+void SceneBuilder::ReadUpright(const json& j, SceneObject& object, const std::string& where) {
+    if (!j.is_object()) {
+        Problem(where + ": an upright place is {\"position\", \"size\", \"anchor\"}, each optional");
+        return;
+    }
+    ReadContext ctx = SceneContext();
+    Vec3 position = object.localPosition;
+    Vec2 size = object.size;
+    SceneObject::UprightPlace place;
+    place.set = true;
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        ctx.where = where + ": " + it.key();
+        if (it.key() == "position") {
+            FieldCodec<Vec3>::Read(*it, position, ctx);
+        } else if (it.key() == "size") {
+            FieldCodec<Vec2>::Read(*it, size, ctx);
+        } else if (it.key() == "anchor") {
+            place.anchor = it->is_string() ? Anchor::Parse(it->get<std::string>()) : std::nullopt;
+            if (!place.anchor) Problem(ctx.where + ": not an anchor name: " + it->dump());
+        } else {
+            Problem(where + ": unknown key '" + it.key() + "'");
+        }
+    }
+    // Kept as a change from the sideways place, so what moves the object (a script, a column) moves it
+    // on either screen.
+    place.shift = {position.x - object.localPosition.x, position.y - object.localPosition.y};
+    place.growth = {size.x - object.size.x, size.y - object.size.y};
+    object.upright = place;
 }
 
 void SceneBuilder::ReadComponent(const json& j, SceneObject& object, const std::string& where) {

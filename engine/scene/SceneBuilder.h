@@ -51,6 +51,8 @@ private:
     void ReadObject(const nlohmann::json& j, const std::string& file, const std::string& parentPath,
                     SceneObject* parent, bool asTemplate);
     void ReadComponent(const nlohmann::json& j, SceneObject& object, const std::string& where);
+    // The object's "upright" place: its position, size and anchor on an upright screen.
+    void ReadUpright(const nlohmann::json& j, SceneObject& object, const std::string& where);
     void CheckSiblingNames(const std::vector<std::unique_ptr<SceneObject>>& siblings,
                            const std::string& where);
     void CheckUniqueNames();

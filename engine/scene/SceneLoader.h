@@ -6,6 +6,8 @@
 //   assets/scenes/<folder>/*.json   a scene piece: {"objects": [OBJECT, ...]}
 //   OBJECT  {"name": "Slot1", "tag": "", "active": true, "position": [x, y, z], "scale": [1, 1, 1],
 //            "size": [w, h], "anchor": "TopRight" (see engine/core/Anchor.h),
+//            "upright": {"position": [x, y, z], "size": [w, h], "anchor": "Top"} (each optional: where
+//            it lies on an upright screen, see SceneObject::UprightPlace),
 //            "components": [{"class": "InventorySlot", "<field>": value, ...}],
 //            "children": [OBJECT, ...]}
 //         or {"include": "scenes/main/Inventory.json"}: the piece's objects stand in its place, in the

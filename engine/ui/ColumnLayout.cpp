@@ -18,7 +18,7 @@ float ColumnLayout::LaidOutHeight(const Label& label) {
     const float size = label.FontSize();
     const auto measure = [size](std::string_view s) { return TextMetrics::WidthOf(s, size); };
     const auto lines = TextLayout::Lay(TextMarkup::Parse(label.Text(), label.GetColor()), measure,
-                                       label.Owner().size.x, label.Wrap());
+                                       label.Owner().LaidOutSize().x, label.Wrap());
     return static_cast<float>(lines.size()) * TextMetrics::LineHeightAt(size);
 }
 

@@ -22,6 +22,7 @@ void DropShadow::Fit() {
     const SceneObject& window = Owner();
     if (!s || s->Parent() != window.Parent()) return;
     s->anchor = window.anchor;
+    s->upright = window.upright;
     s->size = {window.size.x + 2 * spread, window.size.y + 2 * spread};
     s->localPosition = {window.localPosition.x, window.localPosition.y + drop, window.localPosition.z};
 }

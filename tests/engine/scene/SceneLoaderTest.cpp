@@ -104,6 +104,9 @@ TEST(SceneLoaderTest, ReportsEveryProblemWithFileAndPathAndRefusesTheScene) {
     EXPECT_TRUE(AnyContains(problems, "UniqueProbe are named 'S'"));
     EXPECT_TRUE(AnyContains(problems, file + ": C", "unknown key 'colour'"));
     EXPECT_TRUE(AnyContains(problems, file + ": D: anchor", "not an anchor name: \"Upward\""));
+    EXPECT_TRUE(AnyContains(problems, file + ": E: upright: anchor", "not an anchor name: \"Sideways\""));
+    EXPECT_TRUE(AnyContains(problems, file + ": E: upright", "unknown key 'colour'"));
+    EXPECT_TRUE(AnyContains(problems, file + ": F: upright", "an upright place is"));
     EXPECT_TRUE(AnyContains(problems, "SceneProbe.group[1]", "expected a path")) << "and no crash";
     EXPECT_EQ(engine.GetScene().Roots().size(), 0u) << "nothing of a refused scene is live";
 }

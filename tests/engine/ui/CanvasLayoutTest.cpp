@@ -115,6 +115,45 @@ TEST_F(CanvasLayoutTest, ChildrenOfAStretchedBarHoldOnToItsEndsAndScriptsStillMo
     EXPECT_FLOAT_EQ(Rect::OfObject(copy).width, 1680);
 }
 
+// A panel with an upright place of its own, narrower and at the bottom of a tall screen: it goes there
+// only while the screen is upright, its children follow its upright size (by their anchors, or by upright
+// places of their own), and a script's move carries over both ways.
+TEST_F(CanvasLayoutTest, AnUprightPlaceIsTakenOnlyOnAnUprightScreen) {
+    SceneObject& canvas = MakeCanvas("Canvas", true);
+    SceneObject& panel = Element(canvas, "Panel", {1000, 400}, {400, 300}, "Right");
+    panel.upright.set = true;
+    panel.upright.shift = {640 - 1000, 800 - 400};  // the upright reference spans x 280..1000, y -280..1000
+    panel.upright.growth = {600 - 400, 0};
+    panel.upright.anchor = *Anchor::Parse("Bottom");
+    SceneObject& close = Element(panel, "Close", {170, -120}, {60, 60}, "TopRight");
+    SceneObject& button = Element(panel, "Button", {0, 100}, {200, 64}, "Bottom");
+    button.upright.set = true;
+    button.upright.growth = {600 - 200, 0};
+    button.upright.anchor = *Anchor::Parse("StretchBottom");
+
+    engine.SetScreenSize({480, 987});  // a small phone upright: 240 narrower, 293 taller
+    Rect r = OnScreen(panel);
+    EXPECT_FLOAT_EQ(r.width, 600);
+    EXPECT_FLOAT_EQ(r.left + r.width / 2, 240);
+    EXPECT_FLOAT_EQ(987 - r.Bottom(), 1000 - 950);  // as far from the bottom as upright on 720x1280
+    r = OnScreen(close);                            // it keeps to the panel's top-right corner
+    EXPECT_FLOAT_EQ(OnScreen(panel).Right(), r.Right());
+    EXPECT_FLOAT_EQ(r.top - OnScreen(panel).top, 0);
+    r = OnScreen(button);
+    EXPECT_FLOAT_EQ(r.width, 600);
+    EXPECT_FLOAT_EQ(r.left, OnScreen(panel).left);
+
+    panel.localPosition.x -= 10;
+    engine.SetScreenSize({1280, 720});
+    r = OnScreen(panel);
+    EXPECT_FLOAT_EQ(r.width, 400);
+    EXPECT_FLOAT_EQ(r.left + r.width / 2, 990);
+    EXPECT_FLOAT_EQ(r.top + r.height / 2, 400);
+    EXPECT_FLOAT_EQ(OnScreen(button).width, 200);
+    engine.SetScreenSize({480, 987});
+    EXPECT_FLOAT_EQ(OnScreen(panel).left + 300, 230);
+}
+
 // What a press effect does: the control shrinks while held and is given its size back on release.
 class ShrinkOnPress : public Component {
 public:
