@@ -5,9 +5,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/services/Log.h"
+#include "items/TradeRules.h"
 #include "sound/SoundManager.h"
 #include "state/PlayerData.h"
-#include "trading/Trade.h"
 #include "windows/Messager.h"
 
 namespace {
@@ -19,13 +19,13 @@ void ItemMain::Delete() {}
 void ItemMain::ComposeDescription() {}
 void ItemMain::FillMainMessage() {}
 void ItemMain::FillTradeMessage(bool buy) {
-    Trade::Open(*this, buy);
+    TradeRules::Installed().Open(*this, buy);
 }
 void ItemMain::BuyItem() {
-    Trade::Buy(*this);
+    TradeRules::Installed().Buy(*this);
 }
 void ItemMain::SellItem() {
-    Trade::Sell(*this);
+    TradeRules::Installed().Sell(*this);
 }
 
 void ItemMain::LoadPictureAndFactory(const char* folder, engine::Ref<Messager>& factory) {

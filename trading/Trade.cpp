@@ -19,6 +19,12 @@
 #include "windows/Messager.h"
 
 namespace {
+// Installed for the items before any scene exists; nothing in the game trades otherwise.
+struct Installer {
+    Installer() { TradeRules::Install(&rules); }
+    Trade rules;
+} installer;
+
 // The whole stack at the unit price, held in range: a wrapped product would turn a dear stack into a
 // negative price that pays the buyer.
 int StackPrice(const ItemMain& item) {

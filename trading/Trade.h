@@ -1,19 +1,20 @@
 #pragma once
 // Buying from the trader and selling to him, for every item kind alike: the price of the whole stack,
 // the checks, the rubles moving between the hero and the trader, and the item moving by copy or going.
+// The items hand their trade operations over to it; it installs itself for them as the game starts.
 #include <string>
 
-class ItemMain;
+#include "items/TradeRules.h"
 
-class Trade {
+class Trade final : public TradeRules {
 public:
     // Prices the whole stack, refreshes the item's texts and opens the buy or the sell window. A worn
     // item opens no sell window.
-    static void Open(ItemMain& item, bool buy);
+    void Open(ItemMain& item, bool buy) override;
     // Space first, then money; a copy goes into the bag and the offer stays with the trader.
-    static void Buy(ItemMain& item);
+    void Buy(ItemMain& item) override;
     // The trader's money is checked; the item leaves the game. A worn item is refused.
-    static void Sell(ItemMain& item);
+    void Sell(ItemMain& item) override;
 
 private:
     static bool IsWorn(const ItemMain& item);
