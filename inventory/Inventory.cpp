@@ -26,13 +26,7 @@ bool Holds(const engine::Ref<InventorySlot>& slot) {
 
 // The worn backpack's slot count, never past the end of the list.
 int Capacity(std::size_t slots) {
-    const auto& backpack = PlayerData::data.backpack;
-    const int count = backpack ? backpack->slotsCount : 0;
-    return std::clamp(count, 0, static_cast<int>(slots));
-}
-
-void AddWorn(double& sum, const ItemMain* worn) {
-    if (worn) sum += worn->weight;
+    return std::clamp(PlayerData::data.BagCapacity(), 0, static_cast<int>(slots));
 }
 }  // namespace
 
@@ -205,12 +199,9 @@ void Inventory::CalculateInventoryWeight() {
     double sum = 0;
     for (const auto& slot : inventory)
         if (Holds(slot)) sum += static_cast<double>(slot->item->weight) * slot->item->stack;
-    const PlayerData::Data& data = PlayerData::data;
-    AddWorn(sum, data.weaponOne.Get());
-    AddWorn(sum, data.weaponTwo.Get());
-    AddWorn(sum, data.head.Get());
-    AddWorn(sum, data.body.Get());
-    AddWorn(sum, data.backpack.Get());
+    PlayerData::data.ForEachWorn([&sum](PlayerData::Data::Place, const auto& worn) {
+        if (worn) sum += worn->weight;
+    });
     const auto total = static_cast<float>(sum);
     // Damaged saves can hold any weight; the whole number stays defined.
     weight = std::isfinite(total) ? static_cast<int>(std::clamp(total, -2e9f, 2e9f)) : 0;

@@ -23,15 +23,21 @@ void Show(const engine::Ref<engine::Label>& label, const std::string& text) {
     if (label) label->SetText(text);
 }
 
-template <class Item>
-void ShowWorn(const engine::Ref<InventorySlot>& view, const engine::Ref<Item>& worn) {
-    if (view) view->item = engine::Ref<ItemMain>(worn.Get());
-}
+// Each worn place's slot view and durability bar on the page, in the order of the places.
+struct PlaceViews {
+    engine::Ref<InventorySlot> HeroMainInfo::*slot;
+    engine::Ref<engine::Bar> HeroMainInfo::*bar;
+};
+constexpr PlaceViews kPlaceViews[] = {
+    {&HeroMainInfo::weaponOne, &HeroMainInfo::weaponOneSlider},
+    {&HeroMainInfo::weaponTwo, &HeroMainInfo::weaponTwoSlider},
+    {&HeroMainInfo::head, &HeroMainInfo::headSlider},
+    {&HeroMainInfo::body, &HeroMainInfo::bodySlider},
+    {&HeroMainInfo::backpack, &HeroMainInfo::backpackSlider},
+};
 
-// A worn place that is empty for a moment (a damaged restore) leaves its bar where it is.
-template <class Item>
-void Glide(const engine::Ref<engine::Bar>& bar, const engine::Ref<Item>& worn) {
-    if (bar && worn) BarGlide::Toward(*bar, static_cast<float>(worn->durability));
+const PlaceViews& ViewsOf(PlayerData::Data::Place place) {
+    return kPlaceViews[static_cast<int>(place)];
 }
 }  // namespace
 
@@ -49,11 +55,9 @@ void HeroMainInfo::OnEnable() {
 
 void HeroMainInfo::OnFrame() {
     const PlayerData::Data& data = PlayerData::data;
-    ShowWorn(head, data.head);
-    ShowWorn(body, data.body);
-    ShowWorn(backpack, data.backpack);
-    ShowWorn(weaponOne, data.weaponOne);
-    ShowWorn(weaponTwo, data.weaponTwo);
+    data.ForEachWorn([this](PlayerData::Data::Place place, const auto& worn) {
+        if (const auto& view = this->*ViewsOf(place).slot) view->item = engine::Ref<ItemMain>(worn.Get());
+    });
     Show(weightText, HeroText::Weight(data));
     Show(rublesText, HeroText::GroupedRubles(data.rubles, data.language));
     ShowProtection();
@@ -79,12 +83,11 @@ void HeroMainInfo::ShowProtection() {
 }
 
 void HeroMainInfo::GlideDurability() {
-    const PlayerData::Data& data = PlayerData::data;
-    Glide(headSlider, data.head);
-    Glide(bodySlider, data.body);
-    Glide(weaponOneSlider, data.weaponOne);
-    Glide(weaponTwoSlider, data.weaponTwo);
-    Glide(backpackSlider, data.backpack);
+    PlayerData::data.ForEachWorn([this](PlayerData::Data::Place place, const auto& worn) {
+        // A worn place that is empty for a moment (a damaged restore) leaves its bar where it is.
+        const auto& bar = this->*ViewsOf(place).bar;
+        if (bar && worn) BarGlide::Toward(*bar, static_cast<float>(worn->durability));
+    });
 }
 
 void HeroMainInfo::Describe(engine::ClassDescription<HeroMainInfo>& d) {

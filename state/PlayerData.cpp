@@ -26,17 +26,6 @@
 namespace {
 const engine::ClassRegistrar<PlayerData> registrar("PlayerData");
 
-// The worn places in the order the saved game lists them, with the key each goes under after the
-// hero's name.
-template <class Visit>
-void ForEachWorn(PlayerData::Data& data, Visit visit) {
-    visit("WeaponOne", data.weaponOne.Get());
-    visit("WeaponTwo", data.weaponTwo.Get());
-    visit("Head", data.head.Get());
-    visit("Body", data.body.Get());
-    visit("Backpack", data.backpack.Get());
-}
-
 template <class Kind>
 engine::Ref<Kind> FreshCopy(const engine::Ref<Kind>& start, const char* place) {
     if (!start) {
@@ -52,14 +41,35 @@ void PutOn(engine::Ref<Kind>& place, Kind& newItem, int capacity, EquipmentChang
     if (ItemMain* worn = EquipmentChange::PutOn(place.Get(), newItem, capacity, destroys))
         place = static_cast<Kind*>(worn);
 }
-
-int WornCapacity() {
-    const auto& backpack = PlayerData::data.backpack;
-    return backpack ? backpack->slotsCount : 0;
-}
 }  // namespace
 
 PlayerData::Data PlayerData::data;
+
+const char* PlayerData::Data::NameOf(Place place) {
+    switch (place) {
+        case Place::WeaponOne:
+            return "WeaponOne";
+        case Place::WeaponTwo:
+            return "WeaponTwo";
+        case Place::Head:
+            return "Head";
+        case Place::Body:
+            return "Body";
+        case Place::Backpack:
+            return "Backpack";
+    }
+    return "";
+}
+
+bool PlayerData::Data::IsWorn(const ItemMain& item) const {
+    bool worn = false;
+    ForEachWorn([&](Place, const auto& place) { worn = worn || place.Get() == &item; });
+    return worn;
+}
+
+int PlayerData::Data::BagCapacity() const {
+    return backpack ? backpack->slotsCount : 0;
+}
 
 void PlayerData::Data::HealthControl(int d) {
     // Wide arithmetic: a huge change from a damaged template must clamp, not overflow.
@@ -99,11 +109,11 @@ std::string PlayerData::Data::ReturnTime() const {
 void PlayerData::Data::ReloadWeapon1(int) {}
 
 void PlayerData::Data::ChangeEquipment(Head& newHead) {
-    PutOn(head, newHead, WornCapacity(), EquipmentChange::Destroys::ItemOnly);
+    PutOn(head, newHead, BagCapacity(), EquipmentChange::Destroys::ItemOnly);
 }
 
 void PlayerData::Data::ChangeEquipment(Body& newBody) {
-    PutOn(body, newBody, WornCapacity(), EquipmentChange::Destroys::ItemOnly);
+    PutOn(body, newBody, BagCapacity(), EquipmentChange::Destroys::ItemOnly);
 }
 
 void PlayerData::Data::ChangeEquipment(Backpack& newBackpack) {
@@ -112,22 +122,24 @@ void PlayerData::Data::ChangeEquipment(Backpack& newBackpack) {
 }
 
 void PlayerData::Data::ChangeEquipment(WeaponOne& newWeaponOne) {
-    PutOn(weaponOne, newWeaponOne, WornCapacity(), EquipmentChange::Destroys::WholeObject);
+    PutOn(weaponOne, newWeaponOne, BagCapacity(), EquipmentChange::Destroys::WholeObject);
 }
 
 void PlayerData::Data::ChangeEquipment(WeaponTwo& newWeaponTwo) {
-    PutOn(weaponTwo, newWeaponTwo, WornCapacity(), EquipmentChange::Destroys::ItemOnly);
+    PutOn(weaponTwo, newWeaponTwo, BagCapacity(), EquipmentChange::Destroys::ItemOnly);
 }
 
 void PlayerData::Save() {
     engine::PreferenceStore& prefs = engine::Engine::Current().Prefs();
     prefs.SetString(kRecordKey, engine::JsonObject::Write(data));
-    ForEachWorn(data, [&prefs](const char* place, ItemMain* worn) {
-        const std::string key = std::string(kRecordKey) + place;
+    data.ForEachWorn([&prefs](Data::Place at, const auto& place) {
+        const char* name = Data::NameOf(at);
+        const ItemMain* worn = place.Get();
+        const std::string key = std::string(kRecordKey) + name;
         if (worn)
             prefs.SetString(key, engine::JsonObject::Write(*worn));
         else
-            engine::Log::Write("PlayerData: nothing worn as " + std::string(place) + ", \"" + key +
+            engine::Log::Write("PlayerData: nothing worn as " + std::string(name) + ", \"" + key +
                                "\" is left as it was");
     });
 }
@@ -145,8 +157,10 @@ void PlayerData::LoadAll() {
         return engine::JsonObject::Overwrite(engine::ClassInfo::Of<Data>(), &data, text, errors);
     });
     // A worn item without its key stays the copy of its starting template.
-    ForEachWorn(data, [&](const char* place, ItemMain* worn) {
+    data.ForEachWorn([&](Data::Place at, const auto& wornPlace) {
+        ItemMain* worn = wornPlace.Get();
         if (!worn) return;
+        const char* place = Data::NameOf(at);
         const bool found = SaveAside::Restore(
             prefs, n + place, [worn](const std::string& text, std::vector<std::string>& errors) {
                 return SavedItem::Restore(*worn, text, errors);

@@ -19,6 +19,7 @@ class Backpack;
 class WeaponOne;
 class WeaponTwo;
 class HeroTopInfo;
+class ItemMain;
 
 class PlayerData : public engine::Component {
 public:
@@ -69,6 +70,24 @@ public:
         int points = 10;
         int traderRubles = 1000000;
         int radioEnergy = 45;
+
+        // The five worn places, in the order the saved game lists them.
+        enum class Place { WeaponOne, WeaponTwo, Head, Body, Backpack };
+        // The place's name: the key its item is saved under after the hero's name.
+        static const char* NameOf(Place place);
+        // `visit(place, worn)` for each worn place, with the reference to the item worn there.
+        template <class Visit>
+        void ForEachWorn(Visit&& visit) const {
+            visit(Place::WeaponOne, weaponOne);
+            visit(Place::WeaponTwo, weaponTwo);
+            visit(Place::Head, head);
+            visit(Place::Body, body);
+            visit(Place::Backpack, backpack);
+        }
+        // Whether `item` is worn in one of the five places.
+        bool IsWorn(const ItemMain& item) const;
+        // How many of the bag's first slots take new items: the worn backpack's slot count, none without.
+        int BagCapacity() const;
 
         // Adds `d` and clamps to 0..maxHealth; "hit_5" warns when the sum lies between 6 and 14.
         void HealthControl(int d);

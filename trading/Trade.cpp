@@ -8,12 +8,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/services/Log.h"
 #include "inventory/Inventory.h"
-#include "items/Backpack.h"
-#include "items/Body.h"
-#include "items/Head.h"
 #include "items/ItemMain.h"
-#include "items/WeaponOne.h"
-#include "items/WeaponTwo.h"
 #include "sound/SoundManager.h"
 #include "state/PlayerData.h"
 #include "windows/Messager.h"
@@ -87,16 +82,9 @@ void Trade::Sell(ItemMain& item) {
     item.GetEngine().Destroy(item.Owner());
 }
 
-bool Trade::IsWorn(const ItemMain& item) {
-    const PlayerData::Data& hero = PlayerData::data;
-    const ItemMain* worn[] = {hero.head.Get(), hero.body.Get(), hero.backpack.Get(), hero.weaponOne.Get(),
-                              hero.weaponTwo.Get()};
-    return std::find(std::begin(worn), std::end(worn), &item) != std::end(worn);
-}
-
 // Selling what the hero wears would leave its place holding a destroyed item.
 bool Trade::RefuseWorn(ItemMain& item) {
-    if (!IsWorn(item)) return false;
+    if (!PlayerData::data.IsWorn(item)) return false;
     const bool russian = PlayerData::data.language == "RUS";
     Notice(item, russian ? "Не могу продать" : "Cannot sell",
            russian ? "Этот предмет надет на меня. Сначала его нужно снять."

@@ -17,7 +17,6 @@ public:
     void Sell(ItemMain& item) override;
 
 private:
-    static bool IsWorn(const ItemMain& item);
     static bool RefuseWorn(ItemMain& item);
     static void Notice(ItemMain& item, const std::string& title, const std::string& text);
 };

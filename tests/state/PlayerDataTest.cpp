@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
 #include "engine/reflect/JsonObject.h"
 #include "engine/services/Log.h"
+#include "items/Backpack.h"
+#include "items/Body.h"
+#include "items/Head.h"
+#include "items/WeaponOne.h"
+#include "items/WeaponTwo.h"
 #include "state/PlayerData.h"
 
 using namespace engine;
@@ -19,6 +25,11 @@ protected:
         for (const auto& line : log.Lines())
             if (line.find("\"hit_5\"") != std::string::npos) ++n;
         return n;
+    }
+
+    template <class T>
+    T& Make() {
+        return engine.GetScene().CreateObject("item").AddComponent<T>();
     }
 
     Engine engine;
@@ -47,12 +58,40 @@ TEST_F(PlayerDataTest, RecordDocumentReadBackOverwritesTheSameRecord) {
     data.player_name = "Меченый";
     data.time = {3, 23, 59};
     const std::string text = JsonObject::Write(data);
-    PlayerData::Data* const before = &PlayerData::data;
 
     data = PlayerData::Data{};
+    // What the document does not hold stays as the running game set it.
+    data.language = "ENG";
+    data.trading = true;
     ASSERT_TRUE(JsonObject::Overwrite(data, text, "the record"));
-    EXPECT_EQ(&PlayerData::data, before);
     EXPECT_EQ(JsonObject::Write(data), text);
+    EXPECT_EQ(data.language, "ENG");
+    EXPECT_TRUE(data.trading);
+}
+
+TEST_F(PlayerDataTest, TheFiveWornPlacesComeInTheSavedOrderAndOnlyTheirItemsAreWorn) {
+    std::string order;
+    data.ForEachWorn([&order](PlayerData::Data::Place place, const auto&) {
+        order += PlayerData::Data::NameOf(place);
+        order += ' ';
+    });
+    EXPECT_EQ(order, "WeaponOne WeaponTwo Head Body Backpack ");
+    EXPECT_EQ(data.BagCapacity(), 0) << "no backpack, no usable slot";
+
+    data.weaponOne = &Make<WeaponOne>();
+    data.weaponTwo = &Make<WeaponTwo>();
+    data.head = &Make<Head>();
+    data.body = &Make<Body>();
+    Backpack& backpack = Make<Backpack>();
+    backpack.slotsCount = 12;
+    data.backpack = &backpack;
+    const Head& inTheBag = Make<Head>();
+
+    data.ForEachWorn([this](PlayerData::Data::Place place, const auto& worn) {
+        EXPECT_TRUE(data.IsWorn(*worn)) << PlayerData::Data::NameOf(place);
+    });
+    EXPECT_FALSE(data.IsWorn(inTheBag));
+    EXPECT_EQ(data.BagCapacity(), 12);
 }
 
 TEST_F(PlayerDataTest, HealthControlWarnsOnTheSumBeforeClamping) {
