@@ -27,6 +27,10 @@ int StackPrice(const ItemMain& item) {
     return static_cast<int>(
         std::clamp<std::int64_t>(wide, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
+
+bool InRange(std::int64_t rubles) {
+    return rubles >= std::numeric_limits<int>::min() && rubles <= std::numeric_limits<int>::max();
+}
 }  // namespace
 
 void Trade::Open(ItemMain& item, bool buy) {
@@ -62,22 +66,34 @@ void Trade::Buy(ItemMain& item) {
         Notice(item, "Недостаточно средств", "Мне не хватает денег на покупку: " + item.names + ".");
         return;
     }
-    hero.rubles -= item.buyPrice;
-    hero.traderRubles += item.buyPrice;
+    const std::int64_t rubles = std::int64_t{hero.rubles} - item.buyPrice;
+    const std::int64_t traderRubles = std::int64_t{hero.traderRubles} + item.buyPrice;
+    if (RefuseOutOfRange(item, rubles, traderRubles)) return;
+    hero.rubles = static_cast<int>(rubles);
+    hero.traderRubles = static_cast<int>(traderRubles);
     SoundManager::PlaySound("Покупка");
     hero.inventory->AddItem(item);
 }
 
 void Trade::Sell(ItemMain& item) {
     if (RefuseWorn(item)) return;
+    // The stack grew or shrank under the open window (a drag joined or split it): selling it whole at
+    // the price of what it held would lose the difference. The player is shown the true price first.
+    if (StackPrice(item) != item.sellPrice) {
+        Open(item, false);
+        return;
+    }
     PlayerData::Data& hero = PlayerData::data;
     if (hero.traderRubles < item.sellPrice) {
         Notice(item, "Ошибка", "У торговца не хватает рублей для покупки этого предмета.");
         return;
     }
-    hero.rubles += item.sellPrice;
+    const std::int64_t rubles = std::int64_t{hero.rubles} + item.sellPrice;
+    const std::int64_t traderRubles = std::int64_t{hero.traderRubles} - item.sellPrice;
+    if (RefuseOutOfRange(item, rubles, traderRubles)) return;
+    hero.rubles = static_cast<int>(rubles);
     hero.weight -= item.weight;
-    hero.traderRubles -= item.sellPrice;
+    hero.traderRubles = static_cast<int>(traderRubles);
     SoundManager::PlaySound("Покупка");
     item.GetEngine().Destroy(item.Owner());
 }
@@ -89,6 +105,16 @@ bool Trade::RefuseWorn(ItemMain& item) {
     Notice(item, russian ? "Не могу продать" : "Cannot sell",
            russian ? "Этот предмет надет на меня. Сначала его нужно снять."
                    : "I am wearing this item. I have to take it off first.");
+    return true;
+}
+
+// A balance is a 32-bit count: a trade that would carry either one past it is refused, never wrapped.
+bool Trade::RefuseOutOfRange(ItemMain& item, std::int64_t rubles, std::int64_t traderRubles) {
+    if (InRange(rubles) && InRange(traderRubles)) return false;
+    const bool russian = PlayerData::data.language == "RUS";
+    Notice(item, russian ? "Сделка невозможна" : "No deal",
+           russian ? "Столько рублей не сосчитать: сделка отменена."
+                   : "That many rubles cannot be counted: the trade is off.");
     return true;
 }
 

@@ -2,6 +2,7 @@
 // Buying from the trader and selling to him, for every item kind alike: the price of the whole stack,
 // the checks, the rubles moving between the hero and the trader, and the item moving by copy or going.
 // The items hand their trade operations over to it; it installs itself for them as the game starts.
+#include <cstdint>
 #include <string>
 
 #include "items/TradeRules.h"
@@ -13,10 +14,12 @@ public:
     void Open(ItemMain& item, bool buy) override;
     // Space first, then money; a copy goes into the bag and the offer stays with the trader.
     void Buy(ItemMain& item) override;
-    // The trader's money is checked; the item leaves the game. A worn item is refused.
+    // The trader's money is checked; the item leaves the game. A worn item is refused; a stack that
+    // changed since its window was priced is priced again in a fresh window and not sold yet.
     void Sell(ItemMain& item) override;
 
 private:
     static bool RefuseWorn(ItemMain& item);
+    static bool RefuseOutOfRange(ItemMain& item, std::int64_t rubles, std::int64_t traderRubles);
     static void Notice(ItemMain& item, const std::string& title, const std::string& text);
 };

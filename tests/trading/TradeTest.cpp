@@ -257,3 +257,72 @@ TEST_F(TradeTest, ABuyWindowWhoseOfferWasReplacedBuysNothingAndCloses) {
     backend.Step();
     EXPECT_TRUE(TradeWindows().empty());
 }
+
+// Balances at the ends of the 32-bit range: a trade that would carry either one past it is refused with a
+// notice and moves nothing; one that lands exactly on the end goes through.
+TEST_F(TradeTest, ATradeThatWouldCarryABalancePastItsRangeIsRefusedAndNothingWraps) {
+    struct Case {
+        bool buy;
+        int price;
+        int rubles;
+        int traderRubles;
+        bool done;
+    };
+    const Case cases[] = {
+        {true, 1, INT_MAX, INT_MAX, false},   // the trader's purse is full
+        {true, 1, 1, INT_MAX - 1, true},      // ... to the last ruble
+        {true, INT_MIN, 0, 0, false},         // a negative price would pay the hero past the range
+        {false, 1, INT_MAX, 1, false},        // the hero's purse is full
+        {false, 1, INT_MAX - 1, 1, true},     // ... to the last ruble
+        {false, INT_MIN, 0, INT_MAX, false},  // selling at a negative price would overflow the trader
+        {false, -1, INT_MIN, 0, false},       // ... or take the hero below the range
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.buy ? "buy" : "sell") << " at " << c.price << ", hero "
+                                        << c.rubles << ", trader " << c.traderRubles);
+        for (int i = 0; i < kSlots; ++i)
+            if (ItemIn(i)) engine.Destroy(ItemIn(i)->Owner());
+        backend.Step();
+        Consumables& item = c.buy ? Offer(c.price) : Fill<Consumables>(0, "Антирад", 1, 1, 0.4f);
+        item.price = c.price;
+        PlayerData::data.rubles = c.rubles;
+        PlayerData::data.traderRubles = c.traderRubles;
+        const int notices = Notices();
+        item.FillTradeMessage(c.buy);
+        TradeMessage& w = *TradeWindows().back();
+        (c.buy ? w.buyButton : w.sellButton)->Click();
+        const std::int64_t moved = c.done ? (c.buy ? -std::int64_t{c.price} : c.price) : 0;
+        EXPECT_EQ(PlayerData::data.rubles, c.rubles + moved);
+        EXPECT_EQ(PlayerData::data.traderRubles, c.traderRubles - moved);
+        EXPECT_EQ(Notices(), notices + (c.done ? 0 : 1));
+        if (!c.done) {
+            EXPECT_EQ(NoticeTitle(), "Сделка невозможна");
+        }
+        EXPECT_EQ(Filled(), c.buy == c.done ? 1 : 0);
+        w.CloseMessage();
+        backend.Step();
+    }
+}
+
+// A stack that grew under its open sell window (another stack dragged onto it) is not sold at the price
+// of what it held: the press shows the true price in a fresh window, and that window sells it whole.
+TEST_F(TradeTest, AStackThatChangedUnderItsSellWindowIsPricedAgainBeforeItIsSold) {
+    Consumables& item = Fill<Consumables>(0, "Антирад", 2, 10, 0.4f);
+    item.price = 100;
+    PlayerData::data.rubles = 0;
+    PlayerData::data.traderRubles = 5000;
+    item.FillTradeMessage(false);
+    TradeMessage& stale = OnlyTradeWindow();
+    EXPECT_EQ(stale.sellText->Text(), "Продать(+200₽)");
+    item.stack = 10;
+    stale.sellButton->Click();
+    EXPECT_EQ(PlayerData::data.rubles, 0);
+    EXPECT_EQ(ItemIn(0), &item);
+    ASSERT_EQ(TradeWindows().size(), 2u);
+    TradeMessage& fresh = *TradeWindows().back();
+    EXPECT_EQ(fresh.sellText->Text(), "Продать(+1000₽)");
+    fresh.sellButton->Click();
+    EXPECT_EQ(PlayerData::data.rubles, 1000);
+    EXPECT_EQ(PlayerData::data.traderRubles, 4000);
+    EXPECT_EQ(ItemIn(0), nullptr);
+}
