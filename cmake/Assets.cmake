@@ -65,7 +65,8 @@ add_custom_command(
 file(GLOB _synth_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/synth/*.cpp)
 list(FILTER _synth_sources EXCLUDE REGEX "/main\\.cpp$")
 # It encodes with the game's own codec.
-list(APPEND _synth_sources ${CMAKE_SOURCE_DIR}/engine/audio/ImaAdpcm.cpp)
+list(APPEND _synth_sources ${CMAKE_SOURCE_DIR}/engine/audio/ImaAdpcm.cpp
+  ${CMAKE_SOURCE_DIR}/engine/audio/PageAllocator.cpp)
 add_library(pustosh_synth_core STATIC ${_synth_sources})
 target_include_directories(pustosh_synth_core PUBLIC ${CMAKE_SOURCE_DIR})
 pustosh_warnings(pustosh_synth_core)

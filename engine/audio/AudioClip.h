@@ -4,9 +4,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "engine/audio/PageAllocator.h"
 #include "engine/reflect/FieldCodec.h"
 
 namespace engine {
@@ -14,14 +16,15 @@ namespace engine {
 class AudioClip {
 public:
     // `samples` holds frames × channels values; a trailing partial frame is dropped.
-    AudioClip(std::string name, int sampleRate, int channels, std::vector<std::int16_t> samples);
+    AudioClip(std::string name, int sampleRate, int channels, ClipSamples samples);
+    AudioClip(std::string name, int sampleRate, int channels, const std::vector<std::int16_t>& samples);
 
     // The asset path it was asked for.
     const std::string& Name() const { return name_; }
     int SampleRate() const { return sampleRate_; }
     int Channels() const { return channels_; }
     std::size_t FrameCount() const { return samples_.size() / static_cast<std::size_t>(channels_); }
-    const std::vector<std::int16_t>& Samples() const { return samples_; }
+    std::span<const std::int16_t> Samples() const { return samples_; }
     // Sample of one channel at one frame; no bounds check.
     std::int16_t At(std::size_t frame, int channel) const {
         return samples_[frame * static_cast<std::size_t>(channels_) + static_cast<std::size_t>(channel)];
@@ -34,7 +37,7 @@ private:
     std::string name_;
     int sampleRate_;
     int channels_;
-    std::vector<std::int16_t> samples_;
+    ClipSamples samples_;
 };
 
 using AudioClipRef = std::shared_ptr<const AudioClip>;

@@ -61,8 +61,8 @@ unsigned ImaAdpcm::Nearest(Channel& channel, int target) {
     return best;
 }
 
-bool ImaAdpcm::DecodeBlock(std::span<const unsigned char> block, int channels,
-                           std::vector<std::int16_t>& samples, std::string& whyNot) {
+bool ImaAdpcm::DecodeBlock(std::span<const unsigned char> block, int channels, ClipSamples& samples,
+                           std::string& whyNot) {
     const auto width = static_cast<std::size_t>(channels);
     const std::size_t header = kHeaderBytes * width;
     // A stray tail shorter than the headers holds no whole frame.

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/PageAllocator.h"
+
 namespace engine {
 
 class ImaAdpcm {
@@ -33,8 +35,8 @@ public:
 
     // Appends the frames of one block (whole or, the last of a file, cut short after a header and whole
     // turns) to `samples`, interleaved. False, with the reason, for a header out of range.
-    static bool DecodeBlock(std::span<const unsigned char> block, int channels,
-                            std::vector<std::int16_t>& samples, std::string& whyNot);
+    static bool DecodeBlock(std::span<const unsigned char> block, int channels, ClipSamples& samples,
+                            std::string& whyNot);
 
     // Encodes interleaved samples into blocks of `blockAlign` bytes; the last block is cut after the
     // turn that holds the last frame, its unused codes holding the last sample.

@@ -78,8 +78,8 @@ std::optional<Format> ReadFormat(std::span<const unsigned char> body, std::strin
     return std::nullopt;
 }
 
-std::vector<std::int16_t> ReadPcm(std::span<const unsigned char> data, int bits) {
-    std::vector<std::int16_t> samples;
+ClipSamples ReadPcm(std::span<const unsigned char> data, int bits) {
+    ClipSamples samples;
     if (bits == 8) {
         // 8-bit WAV samples are unsigned around 128.
         samples.reserve(data.size());
@@ -94,9 +94,9 @@ std::vector<std::int16_t> ReadPcm(std::span<const unsigned char> data, int bits)
 }
 
 // Block by block; `frames` (the fact chunk's count, when there is one) cuts the padding of the last.
-std::optional<std::vector<std::int16_t>> ReadAdpcm(std::span<const unsigned char> data, const Format& f,
-                                                   std::optional<std::uint32_t> frames, std::string& whyNot) {
-    std::vector<std::int16_t> samples;
+std::optional<ClipSamples> ReadAdpcm(std::span<const unsigned char> data, const Format& f,
+                                     std::optional<std::uint32_t> frames, std::string& whyNot) {
+    ClipSamples samples;
     samples.reserve(data.size() / f.blockAlign * ImaAdpcm::FramesPerBlock(f.blockAlign, f.channels) *
                     static_cast<std::size_t>(f.channels));
     for (std::size_t at = 0; at < data.size(); at += f.blockAlign)

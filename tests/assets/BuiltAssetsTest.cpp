@@ -70,7 +70,7 @@ Wav ReadWav(const std::filesystem::path& file) {
     const auto clip = engine::WavDecoder::Decode(
         file.string(), {reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()}, whyNot);
     if (!clip) return Wav{};
-    wav.samples = clip->Samples();
+    wav.samples.assign(clip->Samples().begin(), clip->Samples().end());
     return wav;
 }
 

@@ -56,8 +56,12 @@ std::string WavBytes::Make(int sampleRate, int channels, int bits, const std::ve
     return Riff({{"fmt ", fmt}, {"data", data}});
 }
 
-double WavBytes::SignalToError(const std::vector<std::int16_t>& original,
-                               const std::vector<std::int16_t>& decoded) {
+std::vector<std::int16_t> WavBytes::Samples(const AudioClip& clip) {
+    return {clip.Samples().begin(), clip.Samples().end()};
+}
+
+double WavBytes::SignalToError(std::span<const std::int16_t> original,
+                               std::span<const std::int16_t> decoded) {
     double signal = 0;
     double error = 0;
     for (std::size_t i = 0; i < original.size() && i < decoded.size(); ++i) {

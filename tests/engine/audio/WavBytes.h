@@ -3,9 +3,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "engine/audio/AudioClip.h"
 
 namespace engine {
 
@@ -22,8 +25,10 @@ struct WavBytes {
     // Little-endian bytes of a number, for chunk bodies.
     static std::string Number(std::uint32_t value, int bytes);
     // How close decoded samples are to their original: signal over error, in dB (infinite when equal).
-    static double SignalToError(const std::vector<std::int16_t>& original,
-                                const std::vector<std::int16_t>& decoded);
+    static double SignalToError(std::span<const std::int16_t> original,
+                                std::span<const std::int16_t> decoded);
+    // A clip's samples as a plain list, to compare.
+    static std::vector<std::int16_t> Samples(const AudioClip& clip);
     // Mono 16-bit of `seconds` at `sampleRate`, every sample `level`.
     static std::string Tone(double seconds, int sampleRate = 8000, int level = 1000);
     static void Write(const std::filesystem::path& file, const std::string& bytes);

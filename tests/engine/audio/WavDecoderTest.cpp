@@ -47,7 +47,7 @@ TEST(WavDecoder, DecodesPcmFiles) {
         EXPECT_EQ(clip->Name(), "Sounds/test");
         EXPECT_EQ(clip->SampleRate(), c.rate) << c.what;
         EXPECT_EQ(clip->Channels(), c.channels) << c.what;
-        EXPECT_EQ(clip->Samples(), c.samples) << c.what;
+        EXPECT_EQ(WavBytes::Samples(*clip), c.samples) << c.what;
         EXPECT_DOUBLE_EQ(clip->Length(), static_cast<double>(c.samples.size()) / c.channels / c.rate)
             << c.what;
     }
@@ -153,7 +153,8 @@ TEST(WavDecoder, DecodesImaAdpcmCodesAsTheStandardSays) {
     const AudioClipRef clip =
         Decode(WavBytes::Riff({{"fmt ", WavBytes::AdpcmFormat(8000, 1, 8, 4, 9)}, {"data", block}}), whyNot);
     ASSERT_TRUE(clip) << whyNot;
-    EXPECT_EQ(clip->Samples(), (std::vector<std::int16_t>{100, 101, 112, 114, 115, 116, 117, 118, 119}));
+    EXPECT_EQ(WavBytes::Samples(*clip),
+              (std::vector<std::int16_t>{100, 101, 112, 114, 115, 116, 117, 118, 119}));
 }
 
 TEST(WavDecoder, RefusesDamagedImaAdpcm) {
