@@ -2,11 +2,13 @@
 
 #include <array>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/reflect/JsonObject.h"
+#include "engine/reflect/RealText.h"
 #include "items/ItemMain.h"
 
 namespace {
@@ -29,6 +31,20 @@ const engine::ClassInfo* SavedItem::Kind(ItemMain& base, const std::string& text
     // No count of units below one is ever saved; selling such a stack would take the hero's money.
     if (base.stack < 1) {
         errors.push_back("a stack of " + std::to_string(base.stack) + " units");
+        return nullptr;
+    }
+    // No price or weight below nothing is ever saved either (one beyond any number is refused as read):
+    // selling a negative price takes the hero's money. A stack above its maximum is legal: a bought
+    // stack joins without a cap.
+    for (const auto& [name, value] : {std::pair<const char*, int>{"price", base.price},
+                                      {"sellPrice", base.sellPrice},
+                                      {"buyPrice", base.buyPrice}})
+        if (value < 0) {
+            errors.push_back(std::string("a ") + name + " of " + std::to_string(value));
+            return nullptr;
+        }
+    if (base.weight < 0) {
+        errors.push_back("a weight of " + engine::RealText::General(base.weight, 7));
         return nullptr;
     }
     return kind;

@@ -260,6 +260,8 @@ TEST_F(InventorySlotTest, ADamagedOrUnknownEntryIsLoggedKeptAsideAndChangesNothi
         R"([1,2])",
         R"({"types":"Ammo","stack":-5})",
         R"({"types":"Ammo","stack":0})",
+        R"({"types":"Ammo","price":-100})",
+        R"({"types":"Ammo","weight":-1})",
     };
     for (const std::string& text : cases) {
         SCOPED_TRACE(text);

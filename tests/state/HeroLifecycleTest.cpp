@@ -156,6 +156,11 @@ TEST_F(HeroLifecycleTest, AWornItemRestoresOnlyAsTheBagWouldRestoreIt) {
         {R"({"types":"Dragon","nameRus":"Дракон"})", "no item kind is called \"Dragon\""},
         {R"({"types":"Head","nameRus":"Шлем","stack":0})", "a stack of 0 units"},
         {R"({"types":"Head","nameRus":"Шлем","stack":-5})", "a stack of -5 units"},
+        {R"({"types":"Head","nameRus":"Шлем","price":-1})", "a price of -1"},
+        {R"({"types":"Head","nameRus":"Шлем","sellPrice":-2147483648})", "a sellPrice of -2147483648"},
+        {R"({"types":"Head","nameRus":"Шлем","buyPrice":-7})", "a buyPrice of -7"},
+        {R"({"types":"Head","nameRus":"Шлем","weight":-0.5})", "a weight of -0.5"},
+        {R"({"types":"Head","nameRus":"Шлем","weight":1e39})", "is out of range"},
         {R"({"types":"Head","nameRus":"Шлем","stack":2})", ""},
         {R"({"nameRus":"Шлем"})", ""},
     };
