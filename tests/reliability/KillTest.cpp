@@ -173,4 +173,6 @@ TEST(KillTest, NoKillLosesCorruptsOrDoublesAnything) {
               << " violations, " << seconds << " s\n";
     EXPECT_EQ(violations, 0);
     EXPECT_GE(killed, kills);
+    // The case the test is for: a kill while a save was half written to the journal.
+    EXPECT_GT(insideACommit, 0) << "no kill came inside an unfinished commit (seed " << seed << ")";
 }

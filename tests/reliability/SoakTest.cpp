@@ -6,6 +6,7 @@
 
 #include <malloc.h>
 #include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -20,6 +21,7 @@
 #include "engine/platform/headless/HeadlessBackend.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/services/Random.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/UiSystem.h"
@@ -50,13 +52,15 @@ long ResidentKb(const char* field) {
 
 // What memory may grow by between the quiet moment after the warm-up and the one at the end. The heap
 // in use: the bag's items come and go with trades (a few kB each), the store's page cache fills. The
-// peak: the largest block the game takes is a music track (5.5 MB), and whether the allocator can put
-// the next one where the last was decides whether the peak grows by one. Resident memory is only
-// reported: the allocator keeps or returns a freed track as it sees fit.
+// peak: the largest blocks, music tracks (5.5 MB each), take pages of their own and give them back when
+// they go, so the peak is the most the game holds at once (three tracks while the music changes twice
+// in a row, which the tour reaches) and any growth is that of small blocks. Resident memory is only
+// reported.
 constexpr long kHeapNoiseKb = 1024;
-constexpr long kPeakNoiseKb = 8 * 1024;
+constexpr long kPeakNoiseKb = 2 * 1024;
 
-// Bytes the allocator has handed out and not had back, mapped blocks included.
+// Bytes the heap has handed out and not had back, its mapped blocks included (the tracks' own pages
+// are not: they show in the resident memory).
 long HeapKb() {
     const struct mallinfo2 m = mallinfo2();
     return static_cast<long>((m.uordblks + m.hblkhd) / 1024);
@@ -90,9 +94,26 @@ struct Census {
     }
 };
 
-class SoakTest : public ::testing::Test {
+// A run's seed: the table's, or for the fresh run the one PUSTOSH_SOAK_SEED names, else a new one.
+constexpr unsigned kFresh = 0;
+unsigned SeedOf(unsigned listed) {
+    if (listed != kFresh) return listed;
+    const char* given = std::getenv("PUSTOSH_SOAK_SEED");
+    return given ? static_cast<unsigned>(std::strtoul(given, nullptr, 10))
+                 : static_cast<unsigned>(std::random_device{}());
+}
+
+class SoakTest : public ::testing::TestWithParam<unsigned> {
 protected:
+    // Everything random in the run, the trader's offers too, comes from the one seed.
+    void Seed(unsigned seed) {
+        seed_ = seed;
+        rng.seed(seed);
+        Random::Shared().Seed(seed);
+        std::cout << "soak seed " << seed << " (PUSTOSH_SOAK_SEED=" << seed << " replays it)\n";
+    }
     void SetUp() override {
+        Seed(SeedOf(GetParam()));
         PlayerData::data = PlayerData::Data{};
         engine.SetPrefs(std::make_unique<PreferenceStore>(scratch / "prefs.sqlite"));
         AssetLoader::Install(engine, PUSTOSH_ASSETS);
@@ -105,8 +126,8 @@ protected:
     }
     void TearDown() override { PlayerData::data = PlayerData::Data{}; }
 
-    // The saved game as the next start would read it.
-    Holdings Saved() {
+    // The saved game's keys as the next start would read them.
+    std::map<std::string, std::string> Store() {
         std::map<std::string, std::string> store;
         std::vector<std::string> keys = {"Hero"};
         for (const char* place : {"WeaponOne", "WeaponTwo", "Head", "Body", "Backpack"})
@@ -117,9 +138,19 @@ protected:
             keys.push_back(key + ".damaged");
         for (const auto& key : keys)
             if (auto text = engine.Prefs().Find(key)) store[key] = *text;
-        return Holdings::Of(store);
+        return store;
+    }
+    Holdings Saved() { return Holdings::Of(Store()); }
+    // A fingerprint of the saved game (FNV-1a over its keys and texts): two runs of one seed end alike.
+    std::uint64_t Digest() {
+        std::uint64_t h = 14695981039346656037ull;
+        for (const auto& [key, text] : Store())
+            for (const char c : key + '\0' + text + '\0')
+                h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+        return h;
     }
     void Tap(Vec2 at) {
+        ++taps_;
         backend.PointerDown(at);
         Frames(1);
         backend.PointerUp(at);
@@ -198,7 +229,7 @@ protected:
                 t.push_back("Trader/Panel/Offers/Offer" + std::to_string(i));
             return t;
         }();
-        while (frame_ < until) {
+        while (frame_ < until && !HasFailure()) {
             Vec2 a, b;
             switch (rng() % 4) {
                 case 0:  // a tap, mostly on the open window's buttons when there is one, else a control or a
@@ -296,15 +327,29 @@ protected:
             if (now[i] != worn_[i] && worn_[i]) ++changes_;
         worn_ = now;
     }
+    // The saved game against the start; a loss names the keys that changed since the last check.
     void Check() {
-        const Holdings now = Saved();
+        std::map<std::string, std::string> store = Store();
+        const Holdings now = Holdings::Of(store);
         for (const auto& p : now.problems)
             ADD_FAILURE() << "frame " << frame_ << ": " << p;
-        EXPECT_EQ(now.Money(), start_.Money()) << "frame " << frame_;
-        EXPECT_EQ(now.Worth(), start_.Worth()) << "frame " << frame_;
+        if (now.Money() != start_.Money() || now.Worth() != start_.Worth()) {
+            std::string changed;
+            for (const auto& [key, text] : store)
+                if (lastStore_[key] != text)
+                    changed += "\n  " + key + ": " + lastStore_[key] + "\n   -> " + text;
+            for (const auto& [key, text] : lastStore_)
+                if (!store.count(key) && !text.empty())
+                    changed += "\n  " + key + ": " + text + "\n   -> gone";
+            ADD_FAILURE() << "frame " << frame_ << ": money " << now.Money() << " (at the start "
+                          << start_.Money() << "), worth " << now.Worth() << " (" << start_.Worth()
+                          << "); changed since the last check:" << changed;
+        }
+        lastStore_ = std::move(store);
         ++checks_;
     }
     void Drag(Vec2 from, Vec2 to, int frames) {
+        ++drags_;
         backend.PointerDown(from);
         Frames(1);
         for (int i = 1; i <= frames; ++i) {
@@ -320,21 +365,34 @@ protected:
     Engine engine;
     UiSystem ui{engine};
     HeadlessBackend backend{engine};
-    std::mt19937 rng{static_cast<unsigned>(std::random_device{}())};
+    std::mt19937 rng;
+    unsigned seed_ = 0;
     Holdings start_;
+    std::map<std::string, std::string> lastStore_;
     long frame_ = 0;
     std::array<const void*, 5> worn_{};
     int changes_ = 0;
     int checks_ = 0;
+    int taps_ = 0;
+    int drags_ = 0;
 };
 
 }  // namespace
 
-TEST_F(SoakTest, HundredThousandFramesOfRandomPlayKeepTheSavedGameWhole) {
+// A fixed seed, which once sold a grown stack at the price of what it held, and a fresh one, printed.
+INSTANTIATE_TEST_SUITE_P(Seeds, SoakTest, ::testing::Values(35u, kFresh),
+                         [](const ::testing::TestParamInfo<unsigned>& info) {
+                             return info.param == kFresh ? std::string("Fresh")
+                                                         : "Seed" + std::to_string(info.param);
+                         });
+
+TEST_P(SoakTest, HundredThousandFramesOfRandomPlayKeepTheSavedGameWhole) {
+    SCOPED_TRACE("soak seed " + std::to_string(seed_));
     const long frames =
         std::getenv("PUSTOSH_SOAK_FRAMES") ? std::atol(std::getenv("PUSTOSH_SOAK_FRAMES")) : 100000;
     backend.RunFor(1.1);
-    start_ = Saved();
+    lastStore_ = Store();
+    start_ = Holdings::Of(lastStore_);
     ASSERT_EQ(start_.problems, std::vector<std::string>{});
     ASSERT_GT(start_.items, 0);
 
@@ -347,8 +405,9 @@ TEST_F(SoakTest, HundredThousandFramesOfRandomPlayKeepTheSavedGameWhole) {
     Play(frames);
     Settle();
     const Census late = Count();
-    std::cout << "soak: " << frame_ << " frames, " << checks_ << " checks, " << changes_
-              << " things put on; scene objects outside the bag " << early.Outside() << " -> "
+    std::cout << "soak (seed " << seed_ << "): " << frame_ << " frames, " << taps_ << " taps, " << drags_
+              << " drags, " << checks_ << " checks, " << changes_ << " things put on, saved game " << std::hex
+              << Digest() << std::dec << "; scene objects outside the bag " << early.Outside() << " -> "
               << late.Outside() << ", items in the bag " << early.bagItems << " -> " << late.bagItems
               << "; resident memory " << early.residentKb / 1024 << " MB -> " << late.residentKb / 1024
               << " MB, peak " << early.peakKb / 1024 << " MB -> " << late.peakKb / 1024 << " MB, heap "
@@ -362,6 +421,8 @@ TEST_F(SoakTest, HundredThousandFramesOfRandomPlayKeepTheSavedGameWhole) {
         ADD_FAILURE() << "objects left behind in the scene; more of these (trader offers change too):"
                       << grown;
     }
+    EXPECT_GT(changes_, 0) << "nothing was put on";
+    EXPECT_GE(checks_, frames / 60) << "the saved game was not checked every second";
     EXPECT_LE(late.heapKb, early.heapKb + kHeapNoiseKb) << "heap in use grew";
     EXPECT_LE(late.peakKb, early.peakKb + kPeakNoiseKb) << "peak memory grew";
 }
