@@ -18,7 +18,7 @@ void* TakeBlock(std::size_t bytes) {
     return ::operator new(bytes);
 }
 
-void GiveBlock(void* block, std::size_t bytes) noexcept {
+void GiveBlock(void* block, [[maybe_unused]] std::size_t bytes) noexcept {
 #ifdef PUSTOSH_OWN_PAGES
     if (bytes >= kOwnPagesFrom) {
         munmap(block, bytes);
