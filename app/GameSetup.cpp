@@ -6,6 +6,7 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/DataFolder.h"
+#include "engine/services/FileExchange.h"
 #include "engine/services/Log.h"
 #include "screens/DebugOnly.h"
 
@@ -25,6 +26,7 @@ GameSetup::GameSetup(const CommandLine& cl, const char* argv0)
       loader_(assets_) {
     engine::Log::SetFile((data_ / engine::DataFolder::kLogFile).string());
     engine::Analytics::Shared().SetFile(data_ / engine::DataFolder::kAnalyticsFile);
+    engine::FileExchange::Shared().SetFolder(data_);
     engine::AssetLoader::Install(engine_, assets_);
     if (!cl.validate)
         engine_.SetPrefs(

@@ -10,12 +10,16 @@
 #include "engine/assets/AssetLoader.h"
 #include "engine/core/Engine.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/services/FileExchange.h"
 #include "engine/services/Log.h"
+#include "engine/services/MainThreadQueue.h"
 
 // library_pustosh.js
 extern "C" {
 void pustosh_web_save(double commits);
 void pustosh_web_frame_done(int drew, double milliseconds);
+void pustosh_web_offer_file(const char* name, const char* text, int size);
+void pustosh_web_pick_file(double maxBytes);
 }
 
 namespace engine {
@@ -61,6 +65,19 @@ void NotFetched(unsigned, void* arg, int status, const char*) {
     fetch->done(std::nullopt);
 }
 
+// The one file asked for through the picker; a later ask takes its place.
+engine::FileExchange::Taken picked;
+
+std::optional<std::string> Download(const std::string& name, const std::string& text, std::string&) {
+    pustosh_web_offer_file(name.c_str(), text.data(), static_cast<int>(text.size()));
+    return "загрузки браузера / the browser's downloads: " + name;
+}
+
+void Pick(const std::string&, engine::FileExchange::Taken taken) {
+    picked = std::move(taken);
+    pustosh_web_pick_file(static_cast<double>(engine::FileExchange::kMaxBytes));
+}
+
 void FetchFromServer(const std::string& file, std::function<void(std::optional<AssetLoader::Bytes>)> done) {
     auto* fetch = new Fetch{file, std::move(done)};
     // 1: the page's copy of the bytes is freed once Fetched returns.
@@ -71,6 +88,7 @@ void FetchFromServer(const std::string& file, std::function<void(std::optional<A
 BrowserPage::BrowserPage(Engine& engine, Locator locate) : engine_(engine), locate_(std::move(locate)) {
     current = this;
     AssetLoader::Of(engine_).SetFetcher(&FetchFromServer);
+    FileExchange::Shared().SetWay(&Download, &Pick);
     // Watchers run as the event is raised, inside the browser's own handler: the page may be gone
     // before the next frame would see the event.
     SDL_AddEventWatch(&BrowserPage::Watch, this);
@@ -78,6 +96,7 @@ BrowserPage::BrowserPage(Engine& engine, Locator locate) : engine_(engine), loca
 
 BrowserPage::~BrowserPage() {
     SDL_DelEventWatch(&BrowserPage::Watch, this);
+    FileExchange::Shared().SetWay({}, {});
     AssetLoader::Of(engine_).SetFetcher({});
     current = nullptr;
 }
@@ -153,6 +172,19 @@ EMSCRIPTEN_KEEPALIVE const char* pustosh_web_pref_get(const char* key) {
     static std::string value;
     value = engine::current ? engine::current->Prefs().GetString(key) : std::string();
     return value.c_str();
+}
+
+// The page's answer to the file picker: the file's text, or "" and why not. The game hears it in its
+// next frame.
+EMSCRIPTEN_KEEPALIVE void pustosh_web_file_picked(const char* text, const char* error) {
+    if (!engine::picked) return;
+    engine::MainThreadQueue::Shared().Post(
+        [taken = std::exchange(engine::picked, {}), text = std::string(text), error = std::string(error)] {
+            if (error.empty())
+                taken(text, {});
+            else
+                taken(std::nullopt, error);
+        });
 }
 
 EMSCRIPTEN_KEEPALIVE void pustosh_web_pref_set(const char* key, const char* value) {

@@ -70,6 +70,50 @@ mergeInto(LibraryManager.library, {
 
   $PustoshPage__postset: 'addOnPreRun(function() { PustoshPage.load(); });',
 
+  // The exported save as a download of the browser's.
+  pustosh_web_offer_file: function(name, text, size) {
+    var bytes = HEAPU8.slice(text, text + size);
+    var url = URL.createObjectURL(new Blob([bytes], {type: 'application/json'}));
+    var link = document.createElement('a');
+    link.href = url;
+    link.download = UTF8ToString(name);
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(function() { URL.revokeObjectURL(url); }, 60000);
+  },
+
+  pustosh_web_pick_file__deps: ['malloc', 'free'],
+  // The file picker for an import; the game hears the chosen file's text through pustosh_web_file_picked.
+  // A picker closed without a file says nothing.
+  pustosh_web_pick_file: function(maxBytes) {
+    var input = document.createElement('input');
+    input.type = 'file';
+    input.accept = '.json,application/json';
+    // On the heap, not the stack: a saved game is tens of kilobytes.
+    var answer = function(text, error) {
+      var texts = [text, error].map(function(t) {
+        var size = lengthBytesUTF8(t) + 1;
+        var at = _malloc(size);
+        stringToUTF8(t, at, size);
+        return at;
+      });
+      Module['_pustosh_web_file_picked'](texts[0], texts[1]);
+      texts.forEach(function(at) { _free(at); });
+    };
+    input.addEventListener('change', function() {
+      var file = input.files && input.files[0];
+      if (!file) return;
+      if (file.size > maxBytes) {
+        answer('', file.name + ' is too large for a saved game');
+        return;
+      }
+      file.text().then(function(text) { answer(text, ''); },
+                       function(error) { answer('', 'cannot read ' + file.name + ': ' + error); });
+    });
+    input.click();
+  },
+
   pustosh_web_save__deps: ['$PustoshPage'],
   // After a frame whose writes committed; `commits` counts the store's commits so far.
   pustosh_web_save: function(commits) {
