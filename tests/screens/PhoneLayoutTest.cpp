@@ -14,6 +14,7 @@
 #include "engine/assets/AssetLoader.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/headless/HeadlessBackend.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/Letterbox.h"
 #include "engine/ui/TextLayout.h"
 #if PUSTOSH_HAS_SDL
@@ -38,6 +39,7 @@
 #include "items/WeaponTwo.h"
 #include "screens/Map.h"
 #include "state/PlayerData.h"
+#include "state/SaveGenerations.h"
 #include "windows/Message.h"
 #include "windows/Messager.h"
 
@@ -192,6 +194,11 @@ protected:
 }  // namespace
 
 TEST_F(PhoneLayoutTest, StartScreenControlsOnEveryShape) {
+    // A saved game with more generations than a page of the load panel shows.
+    engine.Prefs().SetString(PlayerData::kRecordKey, "{\"level\":12,\"rubles\":1234567}");
+    for (int i = 0; i < 7; ++i)
+        engine.Prefs().AddGeneration(SaveGenerations::kTenMinutes, 1766664000 + i * 600, 6);
+    engine.Prefs().AddGeneration(SaveGenerations::kReplaced, 1766664000, 3);
     for (const Shape& shape : kShapes) {
         SCOPED_TRACE(shape.name);
         Open("Start", shape);
@@ -199,6 +206,14 @@ TEST_F(PhoneLayoutTest, StartScreenControlsOnEveryShape) {
         EXPECT_FALSE(controls.empty());
         ExpectOnScreenAndThumbSized(controls);
         ExpectNoOverlaps(controls);
+        ExpectTextsFit();
+
+        const Rect load = Controls(engine.GetScene().Find("Canvas/Menu/Load")).at(0).rect;
+        backend.Tap({load.left + load.width / 2, load.top + load.height / 2});
+        Settle();
+        ASSERT_TRUE(engine.GetScene().Find("LoadPanel/Next")->ActiveInHierarchy());
+        ExpectOnScreenAndThumbSized(Controls());
+        ExpectNoOverlaps(Controls());
         ExpectTextsFit();
     }
 }
