@@ -10,8 +10,6 @@
 #include "state/SaveAside.h"
 
 namespace {
-constexpr const char* kWornPlaces[] = {"WeaponOne", "WeaponTwo", "Head", "Body", "Backpack"};
-
 bool EndsWith(const std::string& text, const std::string& end) {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
@@ -60,11 +58,13 @@ SavedGame::Checked SavedGame::Check(const engine::KeysText::Keys& keys) {
     } else {
         refuse(record, errors);
     }
-    for (const char* place : kWornPlaces) {
-        const auto worn = keys.find(record + place);
+    // Each place is named after the kind of item it holds.
+    data.ForEachWorn([&](PlayerData::Data::Place place, const auto&) {
+        const char* name = PlayerData::Data::NameOf(place);
+        const auto worn = keys.find(record + name);
         errors.clear();
-        if (worn != keys.end() && !ItemRestores(worn->second, place, errors)) refuse(worn->first, errors);
-    }
+        if (worn != keys.end() && !ItemRestores(worn->second, name, errors)) refuse(worn->first, errors);
+    });
     for (const auto& [key, text] : keys) {
         errors.clear();
         // Texts kept aside are no part of the game that plays; keys the game does not read, neither.
