@@ -49,10 +49,11 @@ TEST(SavedGamesTest, AGameExportedFromTheSettingsComesBackAfterANewGame) {
     std::string error;
     const auto exported = SaveFile::Read(std::string(std::istreambuf_iterator<char>(file), {}), error);
     ASSERT_TRUE(exported) << error;
-    ASSERT_EQ(exported->count("Slot10"), 1u) << "the purchase is in the file";
+    ASSERT_LT(nlohmann::json::parse(exported->at("Hero")).value("rubles", 0), 2000000)
+        << "the purchase is in the file";
 
     ASSERT_EQ(game.Play(kNewGame + "wait 1.2\nquit\n").exitCode, 0);
-    ASSERT_EQ(game.Store().count("Slot10"), 0u) << "a new game";
+    ASSERT_EQ(game.Saved("Hero").value("rubles", 0), 2000000) << "a new game";
 
     const auto imported =
         game.Play("frames 2\ntap Canvas/Menu/Continue\nframes 5\n" + settings +
