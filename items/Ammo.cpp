@@ -10,7 +10,7 @@ const engine::ClassRegistrar<Ammo> registrar("Ammo");
 }
 
 void Ammo::OnStart() {
-    LoadPictureAndFactory("Ammo", messager);
+    LoadPictureAndFactory(messager);
     ComposeDescription();
 }
 

@@ -11,7 +11,7 @@ const engine::ClassRegistrar<Backpack> registrar("Backpack");
 }
 
 void Backpack::OnStart() {
-    LoadPictureAndFactory("Backpack", messagerBackpack);
+    LoadPictureAndFactory(messagerBackpack);
     ComposeDescription();
 }
 

@@ -12,7 +12,7 @@ const engine::ClassRegistrar<Body> registrar("Body");
 }
 
 void Body::OnStart() {
-    LoadPictureAndFactory("Body", messagerBody);
+    LoadPictureAndFactory(messagerBody);
     DefenseControl();
     ComposeDescription();
 }

@@ -28,7 +28,7 @@ int Clamped(std::int64_t value) {
 }  // namespace
 
 void Consumables::OnStart() {
-    LoadPictureAndFactory("Consumables", messagerConsumables);
+    LoadPictureAndFactory(messagerConsumables);
     ComposeDescription();
 }
 

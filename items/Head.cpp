@@ -12,7 +12,7 @@ const engine::ClassRegistrar<Head> registrar("Head");
 }
 
 void Head::OnStart() {
-    LoadPictureAndFactory("Head", messagerHead);
+    LoadPictureAndFactory(messagerHead);
     DefenseControl();
     ComposeDescription();
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/services/Log.h"
+#include "items/ItemKinds.h"
 #include "items/TradeRules.h"
 #include "sound/SoundManager.h"
 #include "state/PlayerData.h"
@@ -28,8 +29,10 @@ void ItemMain::SellItem() {
     TradeRules::Installed().Sell(*this);
 }
 
-void ItemMain::LoadPictureAndFactory(const char* folder, engine::Ref<Messager>& factory) {
-    sprite = engine::AssetLoader::Of(GetEngine()).LoadPicture(std::string("Image/") + folder + "/" + nameRus);
+void ItemMain::LoadPictureAndFactory(engine::Ref<Messager>& factory) {
+    const ItemKinds::Kind* kind = ItemKinds::Find(Class().Name());
+    const std::string folder(kind ? kind->pictures : Class().Name());
+    sprite = engine::AssetLoader::Of(GetEngine()).LoadPicture("Image/" + folder + "/" + nameRus);
     engine::Engine& engine = GetEngine();
     engine::SceneObject* tagged = engine.FindWithTag("Messager");
     factory = engine::Ref<Messager>(tagged ? tagged->GetComponent<Messager>() : nullptr);

@@ -49,8 +49,9 @@ public:
 
 protected:
     // What every kind does when it starts, before its description: the picture "Image/<folder>/<nameRus>"
-    // and the scene's window factory, found by its tag, in the kind's own field.
-    void LoadPictureAndFactory(const char* folder, engine::Ref<Messager>& factory);
+    // from the kind's picture folder, and the scene's window factory, found by its tag, in the kind's
+    // own field.
+    void LoadPictureAndFactory(engine::Ref<Messager>& factory);
     // `names` for the language code; true when the Russian description is to be composed.
     bool ChooseNames();
     // False, with a log line, when the kind's window factory was never found.

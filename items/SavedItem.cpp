@@ -1,7 +1,5 @@
 #include "items/SavedItem.h"
 
-#include <array>
-#include <string_view>
 #include <utility>
 
 #include "engine/core/ClassRegistry.h"
@@ -9,21 +7,16 @@
 #include "engine/core/SceneObject.h"
 #include "engine/reflect/JsonObject.h"
 #include "engine/reflect/RealText.h"
+#include "items/ItemKinds.h"
 #include "items/ItemMain.h"
-
-namespace {
-// The kinds a saved item may name; nothing else is ever made from a saved text.
-constexpr std::array<std::string_view, 8> kKinds = {"WeaponOne", "WeaponTwo", "Consumables", "Head",
-                                                    "Body",      "Backpack",  "Stuff",       "Ammo"};
-}  // namespace
 
 const engine::ClassInfo* SavedItem::Kind(ItemMain& base, const std::string& text,
                                          std::vector<std::string>& errors) {
     if (!engine::JsonObject::Overwrite(engine::ClassInfo::Of<ItemMain>(), &base, text, errors))
         return nullptr;
-    const engine::ClassInfo* kind = nullptr;
-    for (std::string_view k : kKinds)
-        if (base.types == k) kind = engine::ClassRegistry::Instance().Find(k);
+    // Only the kinds of item: nothing else is ever made from a saved text.
+    const engine::ClassInfo* kind =
+        ItemKinds::Find(base.types) ? engine::ClassRegistry::Instance().Find(base.types) : nullptr;
     if (!kind) {
         errors.push_back("no item kind is called \"" + base.types + "\"");
         return nullptr;

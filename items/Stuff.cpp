@@ -9,7 +9,7 @@ const engine::ClassRegistrar<Stuff> registrar("Stuff");
 }
 
 void Stuff::OnStart() {
-    LoadPictureAndFactory("Stuff", messagerStuff);
+    LoadPictureAndFactory(messagerStuff);
     ComposeDescription();
 }
 

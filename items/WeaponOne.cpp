@@ -13,7 +13,7 @@ using Rules = WeaponRules<WeaponOne>;
 }  // namespace
 
 void WeaponOne::OnStart() {
-    LoadPictureAndFactory("WeaponOne", messager);
+    LoadPictureAndFactory(messager);
     ComposeDescription();
 }
 

@@ -13,7 +13,7 @@ using Rules = WeaponRules<WeaponTwo>;
 }  // namespace
 
 void WeaponTwo::OnStart() {
-    LoadPictureAndFactory("WeaponTwo", messager);
+    LoadPictureAndFactory(messager);
     ComposeDescription();
 }
 

@@ -11,6 +11,7 @@
 #include "engine/scene/SceneLoader.h"
 #include "items/Ammo.h"
 #include "items/Backpack.h"
+#include "items/ItemKinds.h"
 #include "items/WeaponOne.h"
 #include "items/WeaponTwo.h"
 
@@ -64,6 +65,7 @@ TEST(CatalogueTest, EveryCategoryHoldsWellFormedItemsOfItsKind) {
             SCOPED_TRACE(item->nameRus);
             EXPECT_EQ(item->Class().Name(), c.kind);
             EXPECT_EQ(item->types, c.kind);
+            EXPECT_NE(ItemKinds::Find(item->types), nullptr) << "a saved copy could never be restored";
             EXPECT_EQ(item->Owner().Name(), item->nameRus);
             EXPECT_FALSE(item->nameEng.empty());
             EXPECT_FALSE(item->informationRus.empty());

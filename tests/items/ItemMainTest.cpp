@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
 #include <typeindex>
 
 #include "engine/core/ClassRegistry.h"
@@ -11,6 +13,7 @@
 #include "items/Body.h"
 #include "items/Consumables.h"
 #include "items/Head.h"
+#include "items/ItemKinds.h"
 #include "items/ItemMain.h"
 #include "items/SavedItem.h"
 #include "items/Stuff.h"
@@ -104,9 +107,8 @@ TEST_F(ItemMainTest, HeadJsonReadOntoAFreshHeadReproducesEveryPersistedField) {
 
 TEST_F(ItemMainTest, EveryKindHeldAsItsBaseClassIsWrittenAndReadWithItsOwnFields) {
     // Slots hold their items as ItemMain: the kind's own fields must still be saved and restored.
-    const char* kinds[] = {"Head",     "Body", "WeaponOne", "WeaponTwo",
-                           "Backpack", "Ammo", "Stuff",     "Consumables"};
-    for (const char* name : kinds) {
+    for (const ItemKinds::Kind& kind : ItemKinds::All()) {
+        const std::string name(kind.name);
         SCOPED_TRACE(name);
         const ClassInfo& cls = *ClassRegistry::Instance().Find(name);
         ItemMain& held = static_cast<ItemMain&>(engine.GetScene().CreateObject(name).AddComponent(cls));
@@ -144,6 +146,24 @@ TEST_F(ItemMainTest, SavedTypesTextMakesTheRightKind) {
     ASSERT_NE(item, nullptr) << (errors.empty() ? "" : errors.front());
     EXPECT_NE(item, &ammo);
     EXPECT_EQ(JsonObject::Write(*item), text);
+}
+
+TEST_F(ItemMainTest, EveryKindIsAnItemClassWithAWindowInTheFactoryAndPicturesInTheIconMap) {
+    std::ifstream file(std::string(PUSTOSH_ASSETS) + "/icons.json");
+    const auto icons = nlohmann::json::parse(file);
+    for (const ItemKinds::Kind& kind : ItemKinds::All()) {
+        const std::string name(kind.name);
+        SCOPED_TRACE(name);
+        const ClassInfo* cls = ClassRegistry::Instance().Find(name);
+        ASSERT_NE(cls, nullptr);
+        EXPECT_NE(dynamic_cast<ItemMain*>(&engine.GetScene().CreateObject(name).AddComponent(*cls)), nullptr);
+        EXPECT_NE(ClassInfo::Of<Messager>().FindField(kind.window), nullptr) << kind.window;
+        const std::string folder = "Image/" + std::string(kind.pictures) + "/";
+        EXPECT_TRUE(std::any_of(icons.items().begin(), icons.items().end(), [&](const auto& icon) {
+            return icon.key().starts_with(folder);
+        })) << folder;
+    }
+    EXPECT_EQ(ItemKinds::Find("ItemMain"), nullptr) << "a plain item is no kind";
 }
 
 TEST_F(ItemMainTest, CopyIsANewIndependentItemWithEqualFields) {

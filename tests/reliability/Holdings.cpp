@@ -1,17 +1,14 @@
 #include "tests/reliability/Holdings.h"
 
-#include <array>
 #include <nlohmann/json.hpp>
 
+#include "items/ItemKinds.h"
+
 namespace {
-constexpr std::array<const char*, 8> kKinds = {"WeaponOne", "WeaponTwo", "Consumables", "Head",
-                                               "Body",      "Backpack",  "Stuff",       "Ammo"};
 constexpr int kBagSlots = 30;
 
 bool IsKind(const std::string& types) {
-    for (const char* kind : kKinds)
-        if (types == kind) return true;
-    return false;
+    return ItemKinds::Find(types) != nullptr;
 }
 
 // The item under `key`, added to the sum; `kind` is what a worn place must hold, empty for a bag slot.
