@@ -8,6 +8,7 @@
 #include "engine/services/DataFolder.h"
 #include "engine/services/FileExchange.h"
 #include "engine/services/Log.h"
+#include "expeditions/PlaceBook.h"
 #include "screens/DebugOnly.h"
 
 namespace {
@@ -36,7 +37,8 @@ GameSetup::GameSetup(const CommandLine& cl, const char* argv0)
 }
 
 int GameSetup::Validate(std::ostream& out) {
-    const auto problems = loader_.ValidateAll(engine_);
+    auto problems = loader_.ValidateAll(engine_);
+    PlaceBook::Load(engine_, problems);
     for (const auto& p : problems)
         out << p << '\n';
     out << problems.size() << (problems.size() == 1 ? " problem" : " problems") << " in " << assets_.string()

@@ -64,12 +64,14 @@ public:
     void SendConsumablesMessage(Consumables& consumables);
     void SendAmmoMessage(Ammo& ammo);
 
+    // The steps every window takes: a copy of the template at this factory's place, on top of the
+    // scene, drawn through the main camera. Null (logged) when the template is not set. Windows of
+    // other subsystems (the expeditions') open through it too.
+    Message* OpenWindow(const engine::Ref<Message>& windowTemplate);
+
     static void Describe(engine::ClassDescription<Messager>& d);
 
 private:
-    // The steps every window takes: a copy of the template at this factory's place, on top of the
-    // scene, drawn through the main camera. Null (logged) when the template is not set.
-    Message* OpenWindow(const engine::Ref<Message>& windowTemplate);
     // Both trade windows: the shared filling; null (logged) when the template is no trade window.
     TradeMessage* OpenTradeWindow(ItemMain& item);
     // A detail window filled with the item's texts and picture; null when it cannot open.

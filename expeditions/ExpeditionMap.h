@@ -1,0 +1,59 @@
+#pragma once
+// The places of the wasteland on the map page: one thumb-sized marker per place of the book, kept on
+// its point of the map picture at every zoom and pushed apart where the picture is too small for them
+// to stand side by side. A marker opens its place's window; going there resolves the expedition at
+// once, saves the whole game in one commit and shows the report.
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Vec2.h"
+#include "engine/reflect/ClassDescription.h"
+#include "expeditions/PlaceBook.h"
+
+class Map;
+class PlaceWindow;
+class ReportWindow;
+class ItemStorage;
+class PlayerData;
+
+class ExpeditionMap : public engine::Component {
+public:
+    // The saved key of the last expedition's seed and place, written before it is resolved.
+    static constexpr const char* kSeedKey = "Expedition";
+    // Markers stand at least this far apart on either axis, and inside these bounds of the page.
+    static constexpr float kMarkerGap = 72;
+
+    engine::Ref<Map> zoom;
+    engine::Ref<engine::SceneObject> markers;  // the markers' parent, in the map picture's frame
+    engine::Ref<engine::SceneObject> markerTemplate;
+    engine::Ref<PlaceWindow> placeWindow;
+    engine::Ref<ReportWindow> reportWindow;
+    engine::Ref<ItemStorage> storage;
+    engine::Ref<PlayerData> hero;
+    engine::Vec2 boundsMin{-300, -190};
+    engine::Vec2 boundsMax{250, 225};
+
+    const PlaceBook& Book() const { return book_; }
+    void OpenPlace(int index);
+    // Sends the hero to place `index` with a seed drawn now.
+    void Go(int index);
+
+    void OnStart() override;
+    void OnFrame() override;
+
+    // Points moved apart until no two are closer than `gap` on both axes, then kept inside the bounds.
+    static void Spread(std::vector<engine::Vec2>& points, float gap, engine::Vec2 lo, engine::Vec2 hi);
+
+    static void Describe(engine::ClassDescription<ExpeditionMap>& d);
+
+private:
+    void MakeMarkers();
+    void LayOut();
+
+    PlaceBook book_;
+    std::vector<engine::Ref<engine::SceneObject>> markers_;
+    float laidOutScale_ = -1;
+};
