@@ -30,6 +30,7 @@
 #include "engine/ui/TextMarkup.h"
 #include "engine/ui/TextMetrics.h"
 #include "engine/ui/UiSystem.h"
+#include "expeditions/ExpeditionMap.h"
 #include "inventory/InventorySlot.h"
 #include "items/Backpack.h"
 #include "items/Body.h"
@@ -297,7 +298,41 @@ TEST_F(PhoneLayoutTest, EveryWindowKindKeepsItsControlsOnTheScreenAndThumbSized)
         check([&] { messager.SendStandartMessage("Пустошь", std::string(400, 'a')); });
         check([&] { messager.SendTradeMessageBuy(*items.front()); });
         check([&] { messager.SendTradeMessageSell(*items.front()); });
-        EXPECT_EQ(kinds.size(), 10U) << "eight item windows, the notice and the trade window";
+        // Every place's window, and the report of the deepest place with the bag nearly full.
+        SceneObject& mapPage = *engine.GetScene().Find("Canvas/Pages/MapPage");
+        mapPage.SetActive(true);
+        backend.Step();
+        auto& map = *mapPage.GetComponent<ExpeditionMap>();
+        for (std::size_t i = 0; i < map.Book().places.size(); ++i)
+            check([&] { map.OpenPlace(static_cast<int>(i)); });
+        check([&] {
+            PlayerData::data.health = PlayerData::data.maxHealth;
+            map.Go(static_cast<int>(map.Book().places.size()) - 1);
+        });
+        EXPECT_EQ(kinds.size(), 12U) << "eight item windows, the notice, the trade window, a place, a report";
+    }
+}
+
+TEST_F(PhoneLayoutTest, ThePlaceMarkersStayApartOnThePageAtEveryZoom) {
+    Open("Main", kShapes[0]);
+    SceneObject& page = *engine.GetScene().Find("Canvas/Pages/MapPage");
+    engine.GetScene().Find("Canvas/Pages/Equipment")->SetActive(false);
+    page.SetActive(true);
+    Map& map = *page.GetComponent<Map>();
+    for (int zoom = map.mn_zoom; zoom <= map.mx_zoom; ++zoom) {
+        SCOPED_TRACE(zoom);
+        map.ChangeScale(zoom - map.Scale());
+        Settle();
+        const auto controls = Controls();
+        ExpectOnScreenAndThumbSized(controls);
+        ExpectNoOverlaps(controls);
+        const Rect inside = Rect::OfObject(page);
+        for (const auto& marker : page.FindChild("Places")->Children()) {
+            const Rect at = Rect::OfObject(*marker);
+            EXPECT_GE(at.left, inside.left) << marker->Name();
+            EXPECT_LE(at.Right(), inside.Right()) << marker->Name();
+            EXPECT_LE(at.Bottom(), inside.Bottom()) << marker->Name();
+        }
     }
 }
 
