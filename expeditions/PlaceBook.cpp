@@ -12,7 +12,11 @@
 
 namespace {
 
-const std::set<std::string> kCategories{"medicines", "food", "weapons", "head", "body", "backpack", "stuff"};
+bool IsCategory(const std::string& name) {
+    static const std::set<std::string> categories{"medicines", "food",     "weapons", "head",
+                                                  "body",      "backpack", "stuff"};
+    return categories.count(name) > 0;
+}
 // Beyond these a trip would overflow the clock's or the record's arithmetic; no real place comes near.
 constexpr int kMaxMinutes = 7 * 24 * 60;
 constexpr int kMaxAmount = 1000;
@@ -139,7 +143,7 @@ void ReadLoot(const Reader& r, Place& place) {
             continue;
         }
         Place::LootDraw draw{l.Text("category"), l.Whole("count", 1, 100)};
-        if (!draw.category.empty() && !kCategories.count(draw.category))
+        if (!draw.category.empty() && !IsCategory(draw.category))
             l.Problem("\"category\" \"" + draw.category +
                       "\" is none of medicines, food, weapons, head, body, backpack, stuff");
         place.loot.push_back(std::move(draw));
