@@ -26,28 +26,37 @@ void ReportWindow::Show(const Place& place, const ExpeditionReport& report) {
     SetText(nameText, ExpeditionText::ReportTitle(place, report, hero.language));
     SetText(descText, ExpeditionText::ReportBody(report, hero.level, hero.language));
     if (!items) return;
+    // One cell per article, with how many of it came.
+    std::vector<std::pair<const ExpeditionReport::Found*, int>> articles;
+    for (const auto& found : report.found) {
+        const auto same = std::find_if(articles.begin(), articles.end(),
+                                       [&](const auto& a) { return a.first->nameRus == found.nameRus; });
+        if (same != articles.end())
+            ++same->second;
+        else
+            articles.emplace_back(&found, 1);
+    }
     const std::size_t cells = items->Children().size();
-    const std::size_t shown = std::min(cells, report.found.size());
+    const std::size_t shown = std::min(cells, articles.size());
     const std::size_t rows = (shown + 1) / 2;
     items->size.y = static_cast<float>(rows) * kRow;
     items->SetActive(rows > 0);
     for (std::size_t i = 0; i < cells; ++i) {
         engine::SceneObject* child = items->Children()[i].get();
-        const bool used = i < report.found.size();
-        child->SetActive(used);
-        if (!used) continue;
-        const ExpeditionReport::Found& found = report.found[i];
+        child->SetActive(i < shown);
+        if (i >= shown) continue;
+        const auto& [found, count] = articles[i];
         child->localPosition = {(static_cast<float>(i % 2) - 0.5f) * kColumn,
                                 (static_cast<float>(i / 2) + 0.5f) * kRow - items->size.y / 2, 0};
         if (auto* icon = child->FindChild("Icon"))
             if (auto* image = icon->GetComponent<engine::Image>())
-                image->picture = engine::AssetLoader::Of(GetEngine()).LoadPicture(found.picture);
+                image->picture = engine::AssetLoader::Of(GetEngine()).LoadPicture(found->picture);
         if (auto* name = child->FindChild("Name"))
-            if (auto* label = name->GetComponent<engine::Label>()) label->SetText(found.names);
+            if (auto* label = name->GetComponent<engine::Label>())
+                label->SetText(found->names + (count > 1 ? " ×" + std::to_string(count) : ""));
     }
-    if (report.found.size() > shown)
-        SetText(descText,
-                descText ? descText->Text() + "\n+" + std::to_string(report.found.size() - shown) : "");
+    if (articles.size() > shown && descText)
+        descText->SetText(descText->Text() + "\n+" + std::to_string(articles.size() - shown));
 }
 
 void ReportWindow::Describe(engine::ClassDescription<ReportWindow>& d) {

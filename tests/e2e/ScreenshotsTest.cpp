@@ -33,6 +33,11 @@ const Screen kScreens[] = {
      "frames 3\ntap Canvas/Tabs/TraderTab\nframes 3\ntap Trader/Panel/Offers/Offer1\nframes 20\n"},
     {"sell-window", "Main",
      "frames 3\ntap Canvas/Tabs/TraderTab\nframes 3\ntap Canvas/Inventory/Slot1\nframes 20\n"},
+    {"place-window", "Main",
+     "frames 3\ntap Canvas/Tabs/MapTab\nframes 3\ntap Canvas/Pages/MapPage/Places/Marshes\nframes 20\n"},
+    {"report-window", "Main",
+     "frames 3\ntap Canvas/Tabs/MapTab\nframes 3\ntap Canvas/Pages/MapPage/Places/Village\nframes 3\n"
+     "tap PlaceWindow/Panel/Buttons/Go\nframes 20\n"},
 };
 
 }  // namespace
