@@ -92,7 +92,7 @@ void Inventory::Land(int id) {
     }
     const int free = FindEmptySlot();
     if (free == -1) {
-        ShowNoRoomNotice();
+        ShowNoRoomNotice(PlayerData::data.messager, PlayerData::data.language);
     } else {
         inventory[free]->item = &GetEngine().CopyComponent(*waiting.item);
         CalculateInventoryWeight();
@@ -118,25 +118,24 @@ bool Inventory::RoomForTakenOff(const ItemMain& leaving, int capacity) const {
     return SpareSlots(capacity, &leaving) > 0;
 }
 
-bool Inventory::RoomForNew() const {
-    return SpareSlots(Capacity(inventory.size()), nullptr) > 0;
+bool Inventory::RoomForNew(int capacity) const {
+    return SpareSlots(capacity, nullptr) > 0;
 }
 
-void Inventory::ShowNoRoomNotice() {
-    const PlayerData::Data& data = PlayerData::data;
-    if (!data.messager) {
+void Inventory::ShowNoRoomNotice(const engine::Ref<Messager>& factory, const std::string& language) {
+    if (!factory) {
         engine::Log::Write("Inventory: the bag is full and there is no window factory to say so");
         return;
     }
-    if (data.language == "RUS")
-        data.messager->SendStandartMessage(
+    if (language == "RUS")
+        factory->SendStandartMessage(
             "Инвентарь полон",
             "В моем рюкзаке не хватает  свободного места для новых предметов. Необходимо избавиться от "
             "лишних предметов и двигаться дальше!");
     else
-        data.messager->SendStandartMessage("Inventory full!",
-                                           "There is not enough space in my backpack for new items. You need "
-                                           "to get rid of unnecessary items and move on!");
+        factory->SendStandartMessage("Inventory full!",
+                                     "There is not enough space in my backpack for new items. You need "
+                                     "to get rid of unnecessary items and move on!");
 }
 
 InventorySlot* Inventory::FirstNamed(const std::string& n) const {

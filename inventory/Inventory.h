@@ -49,14 +49,15 @@ public:
 
     // Free slots within `capacity` once `leaving` has gone, enough for every item on its way in plus one.
     bool RoomForTakenOff(const ItemMain& leaving, int capacity) const;
-    // A free slot left for a new item once every item on its way in has landed.
-    bool RoomForNew() const;
+    // A free slot, among the bag's first `capacity`, left for a new item once every item on its way in
+    // has landed.
+    bool RoomForNew(int capacity) const;
     // Items handed to add-item tasks that have not landed yet: a save must not run while there are any.
     bool AddsWaiting() const { return !waiting_.empty(); }
     // Lands every waiting item now (the application quits).
     void FinishWaitingAdds();
-    // The add-item task's inventory-full notice, in the player's language.
-    static void ShowNoRoomNotice();
+    // The add-item task's inventory-full notice, from this window factory, in this language.
+    static void ShowNoRoomNotice(const engine::Ref<Messager>& factory, const std::string& language);
 
     void OnEnable() override;
     void OnDisable() override;

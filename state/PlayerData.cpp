@@ -36,10 +36,26 @@ engine::Ref<Kind> FreshCopy(const engine::Ref<Kind>& start, const char* place) {
     return &engine::Engine::Current().CopyComponent(*start);
 }
 
+// The change made, or why not said: the notice when the bag has no room, a log line when there is no
+// bag.
 template <class Kind>
-void PutOn(engine::Ref<Kind>& place, Kind& newItem, int capacity, EquipmentChange::Destroys destroys) {
-    if (ItemMain* worn = EquipmentChange::PutOn(place.Get(), newItem, capacity, destroys))
-        place = static_cast<Kind*>(worn);
+void PutOn(PlayerData::Data& data, engine::Ref<Kind>& place, Kind& newItem, int capacity,
+           EquipmentChange::Destroys destroys) {
+    const EquipmentChange::Result result =
+        EquipmentChange::PutOn(data.inventory.Get(), place.Get(), newItem, capacity, destroys);
+    switch (result.refused) {
+        case EquipmentChange::Refused::No:
+            place = static_cast<Kind*>(result.nowWorn);
+            return;
+        case EquipmentChange::Refused::WornAlready:
+            return;
+        case EquipmentChange::Refused::NoBag:
+            engine::Log::Write("ChangeEquipment: no inventory to take " + place->nameRus + " off into");
+            return;
+        case EquipmentChange::Refused::NoRoom:
+            Inventory::ShowNoRoomNotice(data.messager, data.language);
+            return;
+    }
 }
 }  // namespace
 
@@ -109,24 +125,24 @@ std::string PlayerData::Data::ReturnTime() const {
 void PlayerData::Data::ReloadWeapon1(int) {}
 
 void PlayerData::Data::ChangeEquipment(Head& newHead) {
-    PutOn(head, newHead, BagCapacity(), EquipmentChange::Destroys::ItemOnly);
+    PutOn(*this, head, newHead, BagCapacity(), EquipmentChange::Destroys::ItemOnly);
 }
 
 void PlayerData::Data::ChangeEquipment(Body& newBody) {
-    PutOn(body, newBody, BagCapacity(), EquipmentChange::Destroys::ItemOnly);
+    PutOn(*this, body, newBody, BagCapacity(), EquipmentChange::Destroys::ItemOnly);
 }
 
 void PlayerData::Data::ChangeEquipment(Backpack& newBackpack) {
     // The bag's size changes with the backpack: the item taken off needs room in the new one.
-    PutOn(backpack, newBackpack, newBackpack.slotsCount, EquipmentChange::Destroys::ItemOnly);
+    PutOn(*this, backpack, newBackpack, newBackpack.slotsCount, EquipmentChange::Destroys::ItemOnly);
 }
 
 void PlayerData::Data::ChangeEquipment(WeaponOne& newWeaponOne) {
-    PutOn(weaponOne, newWeaponOne, BagCapacity(), EquipmentChange::Destroys::WholeObject);
+    PutOn(*this, weaponOne, newWeaponOne, BagCapacity(), EquipmentChange::Destroys::WholeObject);
 }
 
 void PlayerData::Data::ChangeEquipment(WeaponTwo& newWeaponTwo) {
-    PutOn(weaponTwo, newWeaponTwo, BagCapacity(), EquipmentChange::Destroys::ItemOnly);
+    PutOn(*this, weaponTwo, newWeaponTwo, BagCapacity(), EquipmentChange::Destroys::ItemOnly);
 }
 
 void PlayerData::Save() {

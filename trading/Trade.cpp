@@ -58,7 +58,7 @@ void Trade::Buy(ItemMain& item) {
         return;
     }
     // An item taken off a moment ago is still on its way into the bag: its slot is not for sale.
-    if (!hero.inventory->RoomForNew()) {
+    if (!hero.inventory->RoomForNew(hero.BagCapacity())) {
         Notice(item, "Не могу купить", "В моем рюкзаке не хватает места для новых предметов.");
         return;
     }
