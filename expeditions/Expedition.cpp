@@ -10,6 +10,7 @@
 #include "inventory/Inventory.h"
 #include "items/Body.h"
 #include "items/Head.h"
+#include "items/ItemKinds.h"
 #include "items/ItemMain.h"
 #include "items/WeaponOne.h"
 #include "items/WeaponTwo.h"
@@ -97,8 +98,10 @@ bool Fits(const Inventory& bag, const ItemMain& item) {
 }
 
 ExpeditionReport::Found Describe(const ItemMain& item) {
+    const ItemKinds::Kind* kind = ItemKinds::Find(item.Class().Name());
+    const std::string folder(kind ? kind->pictures : item.Class().Name());
     return {item.nameRus, item.names.empty() ? item.nameRus : item.names,
-            "Image/" + item.types + "/" + item.nameRus, item.price * item.stack};
+            "Image/" + folder + "/" + item.nameRus, item.price * item.stack};
 }
 
 // The place's loot drawn into the bag. A drop puts what it drew into the bag itself; where the bag has

@@ -139,7 +139,9 @@ void ExpeditionMap::Go(int index) {
     const auto seed = static_cast<std::uint32_t>(engine::Random::Shared().Range(0, INT_MAX));
     engine::Engine& engine = GetEngine();
     engine.Prefs().SetString(kSeedKey, nlohmann::json{{"place", place.id}, {"seed", seed}}.dump());
-    const ExpeditionReport report = Expedition::Go(place, {data, book_, *storage, *data.inventory}, seed);
+    lastReport_ = Expedition::Go(place, {data, book_, *storage, *data.inventory}, seed);
+    ++trips_;
+    const ExpeditionReport& report = lastReport_;
     // The seed, the clock, health, wear, cartridges, loot and counters: one commit.
     if (hero) hero->SaveAll();
     if (auto* window = Open(engine, reportWindow)) window->Show(place, report);

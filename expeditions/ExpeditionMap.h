@@ -11,6 +11,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Vec2.h"
 #include "engine/reflect/ClassDescription.h"
+#include "expeditions/ExpeditionReport.h"
 #include "expeditions/PlaceBook.h"
 
 class Map;
@@ -37,6 +38,9 @@ public:
     engine::Vec2 boundsMax{250, 225};
 
     const PlaceBook& Book() const { return book_; }
+    // How many trips this map has sent the hero on, and the report of the last one.
+    int Trips() const { return trips_; }
+    const ExpeditionReport& LastReport() const { return lastReport_; }
     void OpenPlace(int index);
     // Sends the hero to place `index` with a seed drawn now.
     void Go(int index);
@@ -54,6 +58,8 @@ private:
     void LayOut();
 
     PlaceBook book_;
+    int trips_ = 0;
+    ExpeditionReport lastReport_;
     std::vector<engine::Ref<engine::SceneObject>> markers_;
     float laidOutScale_ = -1;
 };

@@ -76,9 +76,9 @@ TEST(ExpeditionPlayTest, ATripFromTheMapIsSavedWholeAndReplaysFromItsSeed) {
         "tap Canvas/Tabs/MapTab\nframes 3\n"
         "tap Canvas/Pages/MapPage/Places/Farmstead\nframes 10\n"
         "screenshot expedition-place.png\n"
-        "tap PlaceWindow/Panel/Buttons/Go\nframes 10\n"
+        "tap PlaceWindow/Panel/Go\nframes 10\n"
         "screenshot expedition-report.png\n"
-        "tap ReportWindow/Panel/Buttons/Close\nframes 3\n"
+        "tap ReportWindow/Panel/CloseButton\nframes 3\n"
         "quit\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     // Restarted, continued and left at once: what it restored it saves again.

@@ -37,7 +37,7 @@ const Screen kScreens[] = {
      "frames 3\ntap Canvas/Tabs/MapTab\nframes 3\ntap Canvas/Pages/MapPage/Places/Marshes\nframes 20\n"},
     {"report-window", "Main",
      "frames 3\ntap Canvas/Tabs/MapTab\nframes 3\ntap Canvas/Pages/MapPage/Places/Village\nframes 3\n"
-     "tap PlaceWindow/Panel/Buttons/Go\nframes 20\n"},
+     "tap PlaceWindow/Panel/Go\nframes 20\n"},
 };
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "tests/reliability/BagScript.h"
 
 #include <nlohmann/json.hpp>
+#include <utility>
 
-BagScript::BagScript(const std::map<std::string, std::string>& store) {
+BagScript::BagScript(const std::map<std::string, std::string>& store, std::vector<std::string> places)
+    : places_(std::move(places)) {
     for (int i = 0; i < kSlots; ++i) {
         const auto slot = store.find("Slot" + std::to_string(i + 1));
         if (slot == store.end()) continue;
@@ -73,6 +75,13 @@ std::string BagScript::Play(std::mt19937& rng, int actions) {
             kinds_[lands] = kind;
             s += "tap " + Slot(slot) + "\ntap " + kind + "Window/Panel/Use\nframes 3\ntap " + kind +
                  "Window/Panel/CloseButton\n";
+        } else if (r < 36 && !trading && trip_.empty() && !places_.empty()) {
+            // One trip a run, so that the saved game tells whether it landed. Its loot takes slots the
+            // script no longer knows of: a later step may meet another kind and end the run.
+            trip_ = places_[std::uniform_int_distribution<std::size_t>(0, places_.size() - 1)(rng)];
+            s += "tap Canvas/Tabs/MapTab\nframes 2\ntap Canvas/Pages/MapPage/Places/" + trip_ +
+                 "\nframes 2\ntap PlaceWindow/Panel/Go\nframes 2\ntap ReportWindow/Panel/CloseButton\n"
+                 "tap Canvas/Tabs/EquipmentTab\n";
         } else if (r < 44) {
             s += "wait " + std::to_string(std::uniform_int_distribution<int>(1, 9)(rng) / 10.0) + "\n";
         } else {

@@ -42,6 +42,12 @@ Holdings Holdings::Of(const std::map<std::string, std::string>& store) {
     }
     h.heroRubles = record["rubles"];
     h.traderRubles = record["traderRubles"];
+    const auto& time = record.value("time", nlohmann::json::object());
+    h.clockMinutes = static_cast<long long>(time.value("x", 0.0) * 24 * 60 + time.value("y", 0.0) * 60 +
+                                            time.value("z", 0.0));
+    h.exp = record.value("exp", 0);
+    h.deaths = record.value("deaths", 0);
+    if (const auto trip = store.find("Expedition"); trip != store.end()) h.trip = trip->second;
     for (const char* place : {"WeaponOne", "WeaponTwo", "Head", "Body", "Backpack"}) {
         const auto worn = store.find(std::string("Hero") + place);
         if (worn == store.end())

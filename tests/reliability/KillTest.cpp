@@ -1,6 +1,7 @@
 // The real game killed without warning, again and again, on one data folder: at random moments and in
 // the middle of writing a save. After every kill the saved game must be whole, load without a problem,
-// and hold the same money and the same worth as at the start.
+// and hold the same money as at the start and the same worth, but for the loot of an expedition saved
+// whole.
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/inotify.h>
@@ -14,6 +15,7 @@
 #include <sstream>
 #include <thread>
 
+#include "expeditions/PlaceBook.h"
 #include "tests/e2e/SavedStore.h"
 #include "tests/engine/services/ScratchFolder.h"
 #include "tests/reliability/BagScript.h"
@@ -93,6 +95,11 @@ private:
     int fd_;
 };
 
+PlaceBook ShippedBook() {
+    std::vector<std::string> problems;
+    return PlaceBook::Read(ReadFile(fs::path(PUSTOSH_ASSETS) / PlaceBook::kFile), problems);
+}
+
 }  // namespace
 
 TEST(KillTest, NoKillLosesCorruptsOrDoublesAnything) {
@@ -117,6 +124,16 @@ TEST(KillTest, NoKillLosesCorruptsOrDoublesAnything) {
     ASSERT_EQ(start.problems, std::vector<std::string>{});
     ASSERT_GT(start.items, 0);
 
+    // Expeditions add their loot to the worth; the clock moves only with them.
+    const PlaceBook book = ShippedBook();
+    std::vector<std::string> placeIds;
+    for (const Place& p : book.places)
+        placeIds.push_back(p.id);
+    ASSERT_FALSE(placeIds.empty());
+    Holdings last = start;
+    long long worth = start.Worth();
+    int trips = 0;
+
     JournalWatch journal(data);
     int killed = 0, restarts = 0, timedToASave = 0, insideACommit = 0, endedFirst = 0, violations = 0;
     const auto violation = [&](int run, const std::string& what) {
@@ -127,7 +144,8 @@ TEST(KillTest, NoKillLosesCorruptsOrDoublesAnything) {
     // Runs whose script met a step it could not play end on their own; they are not counted as kills.
     for (int run = 1; killed < kills && run <= 2 * kills; ++run) {
         const auto saved = ReadSavedStore(store);
-        std::ofstream(script, std::ios::trunc) << BagScript(saved).Play(rng, 600);
+        BagScript play(saved, placeIds);
+        std::ofstream(script, std::ios::trunc) << play.Play(rng, 600);
         const auto logBefore = fs::exists(data / "pustosh.log") ? fs::file_size(data / "pustosh.log") : 0;
 
         journal.Drain();
@@ -161,18 +179,39 @@ TEST(KillTest, NoKillLosesCorruptsOrDoublesAnything) {
         if (now.Money() != start.Money())
             violation(
                 run, "money " + std::to_string(now.Money()) + " instead of " + std::to_string(start.Money()));
-        if (now.Worth() != start.Worth())
-            violation(
-                run, "worth " + std::to_string(now.Worth()) + " instead of " + std::to_string(start.Worth()));
+        if (now.trip != last.trip) {
+            // The trip landed: all of it, the clock, experience or death, and only loot added.
+            ++trips;
+            const Place* place = nullptr;
+            for (const Place& p : book.places)
+                if (p.id == play.Trip()) place = &p;
+            if (!place || now.trip.find("\"" + place->id + "\"") == std::string::npos)
+                violation(run, "a trip the script did not make: " + now.trip);
+            else if (now.clockMinutes - last.clockMinutes != place->Minutes())
+                violation(run, "the clock moved by " + std::to_string(now.clockMinutes - last.clockMinutes) +
+                                   " minutes on a trip of " + std::to_string(place->Minutes()));
+            else if (now.exp != last.exp + place->exp && now.deaths != last.deaths + 1)
+                violation(run, "neither the trip's experience nor a death was saved with it");
+            if (now.Worth() < worth)
+                violation(run,
+                          "worth " + std::to_string(now.Worth()) + " fell from " + std::to_string(worth));
+            worth = now.Worth();
+        } else if (now.clockMinutes != last.clockMinutes || now.exp != last.exp) {
+            violation(run, "the clock or the experience moved without a trip saved");
+        } else if (now.Worth() != worth) {
+            violation(run, "worth " + std::to_string(now.Worth()) + " instead of " + std::to_string(worth));
+        }
+        if (now.problems.empty()) last = now;
         if (violations > 5) break;
     }
     const double seconds = std::chrono::duration<double>(Clock::now() - began).count();
     std::cout << "kill test (seed " << seed << "): " << killed << " kills (" << timedToASave
               << " timed to a save's journal write, " << insideACommit << " inside an unfinished commit), "
-              << restarts << " restarts, " << endedFirst << " runs ended before their kill, " << violations
-              << " violations, " << seconds << " s\n";
+              << restarts << " restarts, " << trips << " expeditions saved, " << endedFirst
+              << " runs ended before their kill, " << violations << " violations, " << seconds << " s\n";
     EXPECT_EQ(violations, 0);
     EXPECT_GE(killed, kills);
+    EXPECT_GT(trips, 0) << "no expedition was saved (seed " << seed << ")";
     // The case the test is for: a kill while a save was half written to the journal.
     EXPECT_GT(insideACommit, 0) << "no kill came inside an unfinished commit (seed " << seed << ")";
 }

@@ -25,6 +25,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/UiSystem.h"
+#include "expeditions/ExpeditionMap.h"
 #include "inventory/InventorySlot.h"
 #include "items/Backpack.h"
 #include "items/Body.h"
@@ -212,7 +213,7 @@ protected:
     }
     // Random play until `until` frames have run.
     void Play(long until) {
-        static const std::vector<std::string> targets = [] {
+        const std::vector<std::string> targets = [this] {
             std::vector<std::string> t = {"Canvas/Tabs/EquipmentTab",
                                           "Canvas/Tabs/TraderTab",
                                           "Canvas/Tabs/MapTab",
@@ -227,6 +228,12 @@ protected:
                 t.push_back("Canvas/Inventory/Slot" + std::to_string(i));
             for (int i = 1; i <= 16; ++i)
                 t.push_back("Trader/Panel/Offers/Offer" + std::to_string(i));
+            // Expeditions: a place's window, going, and the report closed.
+            for (const Place& place : Map().Book().places)
+                t.push_back("Canvas/Pages/MapPage/Places/" + place.id);
+            for (const char* path :
+                 {"PlaceWindow/Panel/Go", "PlaceWindow/Panel/CloseButton", "ReportWindow/Panel/CloseButton"})
+                t.push_back(path);
             return t;
         }();
         while (frame_ < until && !HasFailure()) {
@@ -311,10 +318,14 @@ protected:
             if (!Off(p)) return p;
         }
     }
+    const ExpeditionMap& Map() {
+        return *engine.GetScene().Find("Canvas/Pages/MapPage")->GetComponent<ExpeditionMap>();
+    }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) {
             backend.Step();
             CountChanges();
+            CountTrips();
             if (++frame_ % 60 == 0) Check();
         }
     }
@@ -327,13 +338,22 @@ protected:
             if (now[i] != worn_[i] && worn_[i]) ++changes_;
         worn_ = now;
     }
+    // Items come into the game only as an expedition report's loot: what it is worth at the trader is
+    // added to the worth the saved game must show.
+    void CountTrips() {
+        if (Map().Trips() == trips_) return;
+        ASSERT_EQ(Map().Trips(), trips_ + 1) << "two expeditions in one frame";
+        ++trips_;
+        loot_ += Map().LastReport().LootValue();
+        deaths_ += Map().LastReport().died;
+    }
     // The saved game against the start; a loss names the keys that changed since the last check.
     void Check() {
         std::map<std::string, std::string> store = Store();
         const Holdings now = Holdings::Of(store);
         for (const auto& p : now.problems)
             ADD_FAILURE() << "frame " << frame_ << ": " << p;
-        if (now.Money() != start_.Money() || now.Worth() != start_.Worth()) {
+        if (now.Money() != start_.Money() || now.Worth() != start_.Worth() + loot_) {
             std::string changed;
             for (const auto& [key, text] : store)
                 if (lastStore_[key] != text)
@@ -343,7 +363,7 @@ protected:
                     changed += "\n  " + key + ": " + text + "\n   -> gone";
             ADD_FAILURE() << "frame " << frame_ << ": money " << now.Money() << " (at the start "
                           << start_.Money() << "), worth " << now.Worth() << " (" << start_.Worth()
-                          << "); changed since the last check:" << changed;
+                          << " and the loot " << loot_ << "); changed since the last check:" << changed;
         }
         lastStore_ = std::move(store);
         ++checks_;
@@ -372,6 +392,9 @@ protected:
     long frame_ = 0;
     std::array<const void*, 5> worn_{};
     int changes_ = 0;
+    int trips_ = 0;
+    int deaths_ = 0;
+    long long loot_ = 0;
     int checks_ = 0;
     int taps_ = 0;
     int drags_ = 0;
@@ -406,12 +429,13 @@ TEST_P(SoakTest, HundredThousandFramesOfRandomPlayKeepTheSavedGameWhole) {
     Settle();
     const Census late = Count();
     std::cout << "soak (seed " << seed_ << "): " << frame_ << " frames, " << taps_ << " taps, " << drags_
-              << " drags, " << checks_ << " checks, " << changes_ << " things put on, saved game " << std::hex
-              << Digest() << std::dec << "; scene objects outside the bag " << early.Outside() << " -> "
-              << late.Outside() << ", items in the bag " << early.bagItems << " -> " << late.bagItems
-              << "; resident memory " << early.residentKb / 1024 << " MB -> " << late.residentKb / 1024
-              << " MB, peak " << early.peakKb / 1024 << " MB -> " << late.peakKb / 1024 << " MB, heap "
-              << early.heapKb << " kB -> " << late.heapKb << " kB\n";
+              << " drags, " << checks_ << " checks, " << changes_ << " things put on, " << trips_
+              << " expeditions (" << deaths_ << " deaths, loot worth " << loot_ << " ₽), saved game "
+              << std::hex << Digest() << std::dec << "; scene objects outside the bag " << early.Outside()
+              << " -> " << late.Outside() << ", items in the bag " << early.bagItems << " -> "
+              << late.bagItems << "; resident memory " << early.residentKb / 1024 << " MB -> "
+              << late.residentKb / 1024 << " MB, peak " << early.peakKb / 1024 << " MB -> "
+              << late.peakKb / 1024 << " MB, heap " << early.heapKb << " kB -> " << late.heapKb << " kB\n";
     if (late.Outside() != early.Outside()) {
         std::string grown;
         for (const auto& [name, count] : late.outsideBag)
@@ -422,6 +446,7 @@ TEST_P(SoakTest, HundredThousandFramesOfRandomPlayKeepTheSavedGameWhole) {
                       << grown;
     }
     EXPECT_GT(changes_, 0) << "nothing was put on";
+    EXPECT_GT(trips_, 0) << "no expedition was made";
     EXPECT_GE(checks_, frames / 60) << "the saved game was not checked every second";
     EXPECT_LE(late.heapKb, early.heapKb + kHeapNoiseKb) << "heap in use grew";
     EXPECT_LE(late.peakKb, early.peakKb + kPeakNoiseKb) << "peak memory grew";
