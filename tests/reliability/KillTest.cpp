@@ -7,6 +7,7 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -103,11 +104,12 @@ PlaceBook ShippedBook() {
 }  // namespace
 
 TEST(KillTest, NoKillLosesCorruptsOrDoublesAnything) {
-    const int kills = Setting("PUSTOSH_KILLS", 200);
+    // How long a run may live before its kill: enough for the start and a few seconds of game time.
+    const int lifeMs = std::max(1, Setting("PUSTOSH_KILL_LIFE_MS", 600));
+    // Longer lives (a slower build) mean fewer kills, so the whole run takes about as long.
+    const int kills = Setting("PUSTOSH_KILLS", 200 * 600 / lifeMs);
     const unsigned seed =
         static_cast<unsigned>(Setting("PUSTOSH_KILL_SEED", static_cast<int>(std::random_device{}())));
-    // How long a run may live before its kill: enough for the start and a few seconds of game time.
-    const int lifeMs = Setting("PUSTOSH_KILL_LIFE_MS", 600);
     std::mt19937 rng(seed);
     engine::ScratchFolder scratch;
     const fs::path data = scratch / "data";
