@@ -5,6 +5,8 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/WebAddress.h"
+#include "state/PlayerData.h"
+#include "windows/ConfirmMessage.h"
 
 namespace {
 const engine::ClassRegistrar<StartScene> registrar("StartScene");
@@ -23,7 +25,21 @@ void StartScene::DeleteAllKeys() {
     engine::PreferenceStore& prefs = GetEngine().Prefs();
     prefs.DeleteAll();
     prefs.WriteOut();
+    // The record outlives the scenes: kept, it would carry the old game's money and health into the
+    // new one (sell everything, start over, sell again).
+    PlayerData::data = PlayerData::Data{};
     GetEngine().LoadScene("Main");
+}
+
+void StartScene::NewGame() {
+    if (!GetEngine().Prefs().HasKey("Hero")) return DeleteAllKeys();
+    const bool russian = PlayerData::data.language == "RUS";
+    ConfirmMessage::Ask(GetEngine(), russian ? "Новая игра" : "New game",
+                        russian ? "Сохранённая игра будет стёрта: её вещи, деньги и здоровье. Начать заново?"
+                                : "The saved game will be wiped: its things, money and health. Start over?",
+                        [ref = engine::Ref<StartScene>(*this)] {
+                            if (ref) ref->DeleteAllKeys();
+                        });
 }
 
 void StartScene::OpenUrl(std::string s) {
@@ -33,5 +49,6 @@ void StartScene::OpenUrl(std::string s) {
 void StartScene::Describe(engine::ClassDescription<StartScene>& d) {
     d.Operation("StartGame", &StartScene::StartGame);
     d.Operation("DeleteAllKeys", &StartScene::DeleteAllKeys);
+    d.Operation("NewGame", &StartScene::NewGame);
     d.Operation("OpenUrl", &StartScene::OpenUrl);
 }

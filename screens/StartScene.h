@@ -9,8 +9,11 @@ class StartScene : public engine::Component {
 public:
     // Loads "Main" when a saved game exists; either way tells analytics which it was.
     void StartGame();
-    // Forgets the saved game and every slot, then starts "Main" afresh.
+    // Forgets the saved game and every slot, and the record's values held in this process with them,
+    // then starts "Main" afresh.
     void DeleteAllKeys();
+    // The "new game" control: with a saved game the player is asked first and only "yes" wipes it.
+    void NewGame();
     void OpenUrl(std::string s);
 
     static void Describe(engine::ClassDescription<StartScene>& d);
