@@ -47,7 +47,13 @@ TEST(StartAndContinueTest, BackToTheStartScreenSavesAndNewGameForgetsTheOldOne) 
     ASSERT_EQ(back.exitCode, 0) << back.output;
     EXPECT_EQ(game.Store().count("Slot10"), 1u) << "saved on the way back";
 
-    const auto fresh = game.Play("frames 2\ntap Canvas/Menu/NewGame\nframes 3\nquit\n");
+    // Over a saved game, "new game" asks first: "no" keeps it, "yes" starts over.
+    const auto kept = game.Play(
+        "frames 2\ntap Canvas/Menu/NewGame\nwait 0.3\ntap ConfirmWindow/Panel/Answers/No\nframes 3\nquit\n");
+    ASSERT_EQ(kept.exitCode, 0) << kept.output;
+    EXPECT_EQ(game.Store().count("Slot10"), 1u) << "no wipes nothing";
+    const auto fresh = game.Play(
+        "frames 2\ntap Canvas/Menu/NewGame\nwait 0.3\ntap ConfirmWindow/Panel/Answers/Yes\nframes 3\nquit\n");
     ASSERT_EQ(fresh.exitCode, 0) << fresh.output;
     const auto saved = game.Store();
     EXPECT_EQ(saved.count("Slot10"), 0u) << "the dragged item is not in the new game";
