@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <system_error>
+#include <utility>
 
 #include "engine/services/ControlCharacters.h"
 #include "engine/services/Log.h"
@@ -41,6 +42,25 @@ std::string Reason(sqlite3* db, int code) {
 }
 
 // What a generation's text must hash to, so a copy damaged at rest is known before it is restored.
+// What a failed call means for saving. A lock held elsewhere passes: the next frame's commit retries.
+PreferenceStore::Trouble TroubleOf(int code) {
+    switch (code & 0xff) {
+        case SQLITE_OK:
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return PreferenceStore::Trouble::None;
+        case SQLITE_FULL:
+            return PreferenceStore::Trouble::NoSpace;
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+        case SQLITE_CANTOPEN:
+        case SQLITE_AUTH:
+            return PreferenceStore::Trouble::NoAccess;
+        default:
+            return PreferenceStore::Trouble::Other;
+    }
+}
+
 std::string CheckOf(std::string_view text) {
     std::uint64_t hash = 14695981039346656037ull;  // 64-bit FNV-1a
     for (unsigned char c : text) {
@@ -87,6 +107,19 @@ PreferenceStore::PreferenceStore(fs::path file) : file_(std::move(file)) {
                "; keeping preferences in memory for this run, they will not be saved");
     if (const auto memory = Open(":memory:"))
         Log::Write("PreferenceStore: no in-memory store either (" + memory->reason + ")");
+    const Trouble trouble = newerFormat_ ? Trouble::NewerFile : TroubleOf(failure->code);
+    lasting_ = trouble == Trouble::None ? Trouble::Other : trouble;
+    NoteTrouble(lasting_);
+}
+
+bool PreferenceStore::TakeNewTrouble() {
+    return std::exchange(newTrouble_, false);
+}
+
+void PreferenceStore::NoteTrouble(Trouble trouble) {
+    if (trouble == Trouble::None) return;
+    if (trouble_ == Trouble::None) newTrouble_ = true;
+    trouble_ = trouble;
 }
 
 PreferenceStore::~PreferenceStore() {
@@ -267,8 +300,9 @@ std::string PreferenceStore::Column(sqlite3_stmt* statement, int column) {
     return {text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(statement, column))};
 }
 
-void PreferenceStore::Report(std::string_view what) const {
+void PreferenceStore::Report(std::string_view what) {
     Log::Write("PreferenceStore: " + std::string(what) + " failed: " + sqlite3_errmsg(connection_.db.get()));
+    NoteTrouble(TroubleOf(sqlite3_extended_errcode(connection_.db.get())));
 }
 
 bool PreferenceStore::HasKey(const std::string& key) const {
@@ -346,10 +380,12 @@ void PreferenceStore::WriteOut() {
     frameFailed_ = false;
     if (!connection_.db || sqlite3_get_autocommit(connection_.db.get())) return;
     // A commit that fails on a lock keeps the transaction open, and the next frame's commit takes it along.
-    if (Run(connection_.commit.get(), {}) == SQLITE_DONE)
+    if (Run(connection_.commit.get(), {}) == SQLITE_DONE) {
         ++commits_;
-    else
+        trouble_ = lasting_;
+    } else {
         Report("committing");
+    }
 }
 
 void PreferenceStore::EndFrame() {

@@ -65,6 +65,14 @@ public:
     // The file holds a newer format than this game knows: it is left alone and the store plays in memory.
     bool NewerFormat() const { return newerFormat_; }
 
+    // Why what is played does not reach the file: the store plays in memory, or the latest write or
+    // commit failed. A commit that lands ends a failure of writing; one that waits on a lock is none.
+    enum class Trouble { None, NoAccess, NoSpace, NewerFile, Other };
+    Trouble SaveTrouble() const { return trouble_; }
+    // True once each time saving starts to fail, so that the player is told once, and again only after
+    // saving worked for a while and failed anew.
+    bool TakeNewTrouble();
+
     // Commits the pending writes now (the player asked to save, or the application quits).
     void WriteOut();
     // Called by the frame loop once at the end of every frame: commits that frame's writes together.
@@ -107,7 +115,9 @@ private:
     // A write inside the frame's transaction, which the first write of a frame begins.
     void Write(sqlite3_stmt* statement, std::initializer_list<std::string_view> texts,
                std::string_view action);
-    void Report(std::string_view what) const;
+    // Logs the failure and notes the trouble it means for saving.
+    void Report(std::string_view what);
+    void NoteTrouble(Trouble trouble);
     // A text column of the current row.
     static std::string Column(sqlite3_stmt* statement, int column);
 
@@ -115,7 +125,10 @@ private:
     Connection connection_;
     std::uint64_t commits_ = 0;
     bool frameFailed_ = false;
-    bool newerFormat_ = false;  // a write of this frame failed: the frame's writes were rolled back
+    bool newerFormat_ = false;
+    Trouble trouble_ = Trouble::None;
+    Trouble lasting_ = Trouble::None;  // playing in memory: no commit ends it
+    bool newTrouble_ = false;          // a write of this frame failed: the frame's writes were rolled back
 };
 
 }  // namespace engine

@@ -260,7 +260,7 @@ try {
     const status = await refusing.evaluate(() => ({
       refused: Module.storage.refused, shown: document.getElementById('status').textContent }));
     assert.ok(status.refused, 'the refusal is known');
-    assert.match(status.shown, /не сохранится/);
+    assert.match(status.shown, /^Игра не сохраняется: /);
     assert.equal(warnings.length, 1, `told ${warnings.length} times`);
     assert.deepEqual(problems, []);
     await refusing.close();

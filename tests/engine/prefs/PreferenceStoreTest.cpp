@@ -134,6 +134,8 @@ TEST_F(PreferenceStoreTest, WriteBlockedByAnotherWriterIsLoggedAndTheNextFrameGo
     holder.EndFrame();
     blocked.EndFrame();
     EXPECT_EQ(blocked.GetString("Hero"), "holder");
+    EXPECT_EQ(blocked.SaveTrouble(), PreferenceStore::Trouble::None) << "a lock is waited out, not a failure";
+    EXPECT_FALSE(blocked.TakeNewTrouble());
 
     blocked.SetString("Hero", "later");
     blocked.EndFrame();
@@ -159,6 +161,9 @@ TEST_F(PreferenceStoreTest, AFrameWhoseWriteFailsKeepsNoneOfItsWrites) {
         store.SetString("Slot1", "new");
         store.EndFrame();
         EXPECT_TRUE(log.Contains("failed"));
+        EXPECT_EQ(store.SaveTrouble(), PreferenceStore::Trouble::NoSpace);
+        EXPECT_TRUE(store.TakeNewTrouble());
+        EXPECT_FALSE(store.TakeNewTrouble()) << "told once";
 
         PreferenceStore reader(disk / "prefs.sqlite");
         EXPECT_EQ(reader.GetString("Hero"), "saved");
@@ -168,6 +173,12 @@ TEST_F(PreferenceStoreTest, AFrameWhoseWriteFailsKeepsNoneOfItsWrites) {
         store.SetString("Hero", "next frame");  // the next frame saves again
         store.EndFrame();
         EXPECT_EQ(reader.GetString("Hero"), "next frame");
+        EXPECT_EQ(store.SaveTrouble(), PreferenceStore::Trouble::None);
+
+        for (int i = 0; i < 40; ++i)  // and fails anew: told again
+            store.SetString("Big" + std::to_string(i), big);
+        store.EndFrame();
+        EXPECT_TRUE(store.TakeNewTrouble());
     }
     umount2(disk.c_str(), MNT_DETACH);
 }
@@ -283,6 +294,9 @@ TEST_F(PreferenceStoreTest, UnwritableLocationKeepsWorkingInMemory) {
     store.SetString("Hero", "{}");
     store.EndFrame();
     EXPECT_EQ(store.GetString("Hero"), "{}");
+    EXPECT_EQ(store.SaveTrouble(), PreferenceStore::Trouble::NoAccess) << "a commit in memory saves nothing";
+    EXPECT_TRUE(store.TakeNewTrouble());
+    EXPECT_FALSE(store.TakeNewTrouble());
     EXPECT_EQ(store.File(), impossible);
 }
 
