@@ -6,14 +6,17 @@
 
 namespace {
 
-// From the start screen into a new game, its first frames played.
+// From the start screen into a new game, its first frames played; over a saved game it asks first.
 const std::string kNewGame = "frames 2\ntap Canvas/Menu/NewGame\nframes 5\n";
+const std::string kNewGameOverASavedOne =
+    "frames 2\ntap Canvas/Menu/NewGame\nframes 12\ntap ConfirmWindow/Panel/Answers/Yes\nframes 5\n";
 
 class PlayTest : public ::testing::Test {
 protected:
     // Plays the steps after a new game and quits; the run must end well.
     void Play(const std::string& steps, const std::string& options = "") {
-        const auto run = game.Play(kNewGame + steps + "quit\n", "Start", "1280x720", options);
+        const std::string& newGame = Saved("Hero").is_null() ? kNewGame : kNewGameOverASavedOne;
+        const auto run = game.Play(newGame + steps + "quit\n", "Start", "1280x720", options);
         ASSERT_EQ(run.exitCode, 0) << run.output;
     }
     nlohmann::json Saved(const std::string& key) const { return game.Saved(key); }

@@ -52,7 +52,7 @@ TEST(SavedGamesTest, AGameExportedFromTheSettingsComesBackAfterANewGame) {
     ASSERT_LT(nlohmann::json::parse(exported->at("Hero")).value("rubles", 0), 2000000)
         << "the purchase is in the file";
 
-    ASSERT_EQ(game.Play(kNewGame + "wait 1.2\nquit\n").exitCode, 0);
+    ASSERT_EQ(game.Play(kNewGame + kYes + "wait 1.2\nquit\n").exitCode, 0);
     ASSERT_EQ(game.Saved("Hero").value("rubles", 0), 2000000) << "a new game";
 
     const auto imported =
