@@ -1,6 +1,5 @@
 #include "trading/Trade.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <limits>
 
@@ -11,6 +10,7 @@
 #include "items/ItemMain.h"
 #include "sound/SoundManager.h"
 #include "state/PlayerData.h"
+#include "windows/ItemActions.h"
 #include "windows/Messager.h"
 
 namespace {
@@ -20,14 +20,6 @@ struct Installer {
     Trade rules;
 } installer;
 
-// The whole stack at the unit price, held in range: a wrapped product would turn a dear stack into a
-// negative price that pays the buyer.
-int StackPrice(const ItemMain& item) {
-    const std::int64_t wide = static_cast<std::int64_t>(item.price) * item.stack;
-    return static_cast<int>(
-        std::clamp<std::int64_t>(wide, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
 bool InRange(std::int64_t rubles) {
     return rubles >= std::numeric_limits<int>::min() && rubles <= std::numeric_limits<int>::max();
 }
@@ -36,9 +28,9 @@ bool InRange(std::int64_t rubles) {
 void Trade::Open(ItemMain& item, bool buy) {
     item.messager = engine::Ref<Messager>(Messager::Find(item.GetEngine()));
     if (buy)
-        item.buyPrice = StackPrice(item);
+        item.buyPrice = ItemActions::PriceOfStack(item);
     else
-        item.sellPrice = StackPrice(item);
+        item.sellPrice = ItemActions::PriceOfStack(item);
     item.ComposeDescription();
     if (!buy && RefuseWorn(item)) return;
     if (!item.messager) {
@@ -79,7 +71,7 @@ void Trade::Sell(ItemMain& item) {
     if (RefuseWorn(item)) return;
     // The stack grew or shrank under the open window (a drag joined or split it): selling it whole at
     // the price of what it held would lose the difference. The player is shown the true price first.
-    if (StackPrice(item) != item.sellPrice) {
+    if (ItemActions::PriceOfStack(item) != item.sellPrice) {
         Open(item, false);
         return;
     }

@@ -1,6 +1,8 @@
 #include "windows/ItemMessage.h"
 
 #include "engine/reflect/ClassDescription.h"
+#include "items/ItemMain.h"
+#include "windows/ToastMessage.h"
 
 void ItemMessage::OnStart() {
     if (image) {
@@ -10,6 +12,14 @@ void ItemMessage::OnStart() {
         return;
     }
     engine::Log::Write(DisplayText() + ": the window has no image for the item's picture");
+}
+
+void ItemMessage::AfterAction(const std::string& said, const engine::Ref<ItemMain>& item) {
+    if (!said.empty()) ToastMessage::Show(GetEngine(), said);
+    if (!item)
+        CloseMessage();
+    else if (refill)
+        refill();
 }
 
 void ItemMessage::Describe(engine::ClassDescription<ItemMessage>& d) {

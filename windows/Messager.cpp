@@ -20,6 +20,7 @@
 #include "windows/BodyMessage.h"
 #include "windows/ConsumablesMessage.h"
 #include "windows/HeadMessage.h"
+#include "windows/ItemActions.h"
 #include "windows/Message.h"
 #include "windows/StuffMessage.h"
 #include "windows/TradeMessage.h"
@@ -37,13 +38,10 @@ void SetText(const engine::Ref<engine::Label>& label, const std::string& text, c
         engine::Log::Write(window.DisplayText() + ": the window has no " + field + " label");
 }
 
-// Shows the button of this trade and hides the other one; the press acts on the item while it exists,
-// and afterwards only closes the window.
-void BindTrade(TradeMessage& window, const engine::Ref<engine::Button>& shown,
-               const engine::Ref<engine::Button>& hidden, ItemMain& item, void (ItemMain::*trade)()) {
+// Shows the button of this trade and hides the other one.
+void ShowTrade(const engine::Ref<engine::Button>& shown, const engine::Ref<engine::Button>& hidden) {
     if (hidden) hidden->Owner().SetActive(false);
     if (shown) shown->Owner().SetActive(true);
-    window.Bind(shown, "button for this trade", item, trade);
 }
 
 std::string Caption(const char* rus, const char* eng, int price) {
@@ -55,7 +53,13 @@ template <class Weapon, class Window>
 void OfferReload(Window& window, Weapon& weapon, const engine::Ref<Weapon>& worn) {
     if (worn != &weapon) return;
     if (window.reloadButton) window.reloadButton->Owner().SetActive(true);
-    window.Bind(window.reloadButton, "reloadButton", weapon, &Weapon::ReloadWeapon);
+    ItemActions::Reload(window, window.reloadButton, weapon);
+}
+
+// The item already worn in its place is not offered to be put on again.
+template <class Window, class Item>
+void OfferUse(Window& window, const Item& item, const engine::Ref<Item>& worn) {
+    if (window.useButton) window.useButton->Owner().SetActive(worn != &item);
 }
 }  // namespace
 
@@ -94,14 +98,24 @@ void Messager::SendTradeMessageBuy(ItemMain& item) {
     TradeMessage* window = OpenTradeWindow(item);
     if (!window) return;
     SetText(window->buyText, Caption("Купить(-", "Buy(-", item.buyPrice), *window, "buyText");
-    BindTrade(*window, window->buyButton, window->sellButton, item, &ItemMain::BuyItem);
+    ShowTrade(window->buyButton, window->sellButton);
+    ItemActions::Buy(*window, window->buyButton, item);
 }
 
 void Messager::SendTradeMessageSell(ItemMain& item) {
     TradeMessage* window = OpenTradeWindow(item);
     if (!window) return;
     SetText(window->sellText, Caption("Продать(+", "Sell(+", item.sellPrice), *window, "sellText");
-    BindTrade(*window, window->sellButton, window->buyButton, item, &ItemMain::SellItem);
+    ShowTrade(window->sellButton, window->buyButton);
+    ItemActions::Sell(*window, window->sellButton, item);
+    // After part of a stack is sold: what is left, at its price.
+    window->refill = [w = engine::Ref<TradeMessage>(*window), target = engine::Ref<ItemMain>(item)] {
+        if (!w || !target) return;
+        target->ComposeDescription();
+        target->sellPrice = ItemActions::PriceOfStack(*target);
+        SetText(w->descText, target->description, *w, "descText");
+        SetText(w->sellText, Caption("Продать(+", "Sell(+", target->sellPrice), *w, "sellText");
+    };
 }
 
 Messager* Messager::Find(engine::Engine& engine) {
@@ -109,79 +123,96 @@ Messager* Messager::Find(engine::Engine& engine) {
     return tagged ? tagged->GetComponent<Messager>() : nullptr;
 }
 
-template <class Window>
-Window* Messager::OpenItemWindow(const engine::Ref<Window>& windowTemplate, const ItemMain& item) {
+template <class Window, class Item>
+Window* Messager::OpenItemWindow(const engine::Ref<Window>& windowTemplate, Item& item,
+                                 void (*show)(Window&, Item&)) {
     auto* window = static_cast<Window*>(OpenWindow(windowTemplate));
     if (!window) return nullptr;
     window->sprite = item.sprite;
-    SetText(window->nameText, item.names, *window, "nameText");
-    SetText(window->descText, item.description, *window, "descText");
-    SetText(window->qualityText, item.quality, *window, "qualityText");
-    SetText(window->information,
-            PlayerData::data.language == "RUS" ? item.informationRus : item.informationEng, *window,
-            "information");
+    const auto fill = [show](Window& w, Item& it) {
+        SetText(w.nameText, it.names, w, "nameText");
+        SetText(w.descText, it.description, w, "descText");
+        SetText(w.qualityText, it.quality, w, "qualityText");
+        SetText(w.information, PlayerData::data.language == "RUS" ? it.informationRus : it.informationEng, w,
+                "information");
+        if (show) show(w, it);
+    };
+    fill(*window, item);
+    window->refill = [w = engine::Ref<Window>(*window), target = engine::Ref<Item>(item), fill] {
+        if (!w || !target) return;
+        target->ComposeDescription();
+        fill(*w.Get(), *target.Get());
+    };
     return window;
 }
 
 void Messager::SendWeaponOneMessage(WeaponOne& weaponOne) {
-    auto* window = OpenItemWindow(weaponOneMessage, weaponOne);
+    auto* window = OpenItemWindow<WeaponOneMessage, WeaponOne>(
+        weaponOneMessage, weaponOne,
+        [](WeaponOneMessage& w, WeaponOne& it) { OfferUse(w, it, PlayerData::data.weaponOne); });
     if (!window) return;
     OfferReload(*window, weaponOne, PlayerData::data.weaponOne);
-    window->Bind(window->useButton, "useButton", weaponOne, &WeaponOne::Use);
-    window->Bind(window->repairButton, "repairButton", weaponOne, &WeaponOne::Repair);
-    window->Bind(window->deletButton, "deletButton", weaponOne, &WeaponOne::Delete);
+    ItemActions::PutOn(*window, window->useButton, weaponOne);
+    ItemActions::Repair(*window, window->repairButton, weaponOne);
+    ItemActions::ThrowAway(*window, window->deletButton, weaponOne);
 }
 
 void Messager::SendWeaponTwoMessage(WeaponTwo& weaponTwo) {
-    auto* window = OpenItemWindow(weaponTwoMessage, weaponTwo);
+    auto* window = OpenItemWindow<WeaponTwoMessage, WeaponTwo>(
+        weaponTwoMessage, weaponTwo,
+        [](WeaponTwoMessage& w, WeaponTwo& it) { OfferUse(w, it, PlayerData::data.weaponTwo); });
     if (!window) return;
     OfferReload(*window, weaponTwo, PlayerData::data.weaponTwo);
-    window->Bind(window->useButton, "useButton", weaponTwo, &WeaponTwo::Use);
-    window->Bind(window->repairButton, "repairButton", weaponTwo, &WeaponTwo::Repair);
-    window->Bind(window->deletButton, "deletButton", weaponTwo, &WeaponTwo::Delete);
+    ItemActions::PutOn(*window, window->useButton, weaponTwo);
+    ItemActions::Repair(*window, window->repairButton, weaponTwo);
+    ItemActions::ThrowAway(*window, window->deletButton, weaponTwo);
 }
 
 void Messager::SendHeadMessage(Head& head) {
-    auto* window = OpenItemWindow(headMessage, head);
+    auto* window = OpenItemWindow<HeadMessage, Head>(
+        headMessage, head, [](HeadMessage& w, Head& it) { OfferUse(w, it, PlayerData::data.head); });
     if (!window) return;
-    window->Bind(window->useButton, "useButton", head, &Head::Use);
-    window->Bind(window->repairButton, "repairButton", head, &Head::Repair);
-    window->Bind(window->demountButton, "demountButton", head, &Head::Demount);
+    ItemActions::PutOn(*window, window->useButton, head);
+    ItemActions::Repair(*window, window->repairButton, head);
+    ItemActions::Dismantle(*window, window->demountButton, head);
 }
 
 void Messager::SendBodyMessage(Body& body) {
-    auto* window = OpenItemWindow(bodyMessage, body);
+    auto* window = OpenItemWindow<BodyMessage, Body>(
+        bodyMessage, body, [](BodyMessage& w, Body& it) { OfferUse(w, it, PlayerData::data.body); });
     if (!window) return;
-    window->Bind(window->useButton, "useButton", body, &Body::Use);
-    window->Bind(window->repairButton, "repairButton", body, &Body::Repair);
-    window->Bind(window->demountButton, "demountButton", body, &Body::Demount);
+    ItemActions::PutOn(*window, window->useButton, body);
+    ItemActions::Repair(*window, window->repairButton, body);
+    ItemActions::Dismantle(*window, window->demountButton, body);
 }
 
 void Messager::SendBackpackMessage(Backpack& backpack) {
-    auto* window = OpenItemWindow(backpackMessage, backpack);
+    auto* window = OpenItemWindow<BackpackMessage, Backpack>(
+        backpackMessage, backpack,
+        [](BackpackMessage& w, Backpack& it) { OfferUse(w, it, PlayerData::data.backpack); });
     if (!window) return;
-    window->Bind(window->useButton, "useButton", backpack, &Backpack::Use);
-    window->Bind(window->repairButton, "repairButton", backpack, &Backpack::Repair);
-    window->Bind(window->demountButton, "demountButton", backpack, &Backpack::Demount);
+    ItemActions::PutOn(*window, window->useButton, backpack);
+    ItemActions::Repair(*window, window->repairButton, backpack);
+    ItemActions::Dismantle(*window, window->demountButton, backpack);
 }
 
 void Messager::SendStuffMessage(Stuff& stuff) {
-    auto* window = OpenItemWindow(stuffMessage, stuff);
+    auto* window = OpenItemWindow<StuffMessage, Stuff>(stuffMessage, stuff, nullptr);
     if (!window) return;
-    window->Bind(window->demountButton, "demountButton", stuff, &Stuff::Demount);
+    ItemActions::Dismantle(*window, window->demountButton, stuff);
 }
 
 void Messager::SendConsumablesMessage(Consumables& consumables) {
-    auto* window = OpenItemWindow(consumablesMessage, consumables);
+    auto* window = OpenItemWindow<ConsumablesMessage, Consumables>(consumablesMessage, consumables, nullptr);
     if (!window) return;
-    window->Bind(window->useButton, "useButton", consumables, &Consumables::Use);
-    window->Bind(window->deletButton, "deletButton", consumables, &Consumables::Delete);
+    ItemActions::Consume(*window, window->useButton, consumables);
+    ItemActions::ThrowAway(*window, window->deletButton, consumables);
 }
 
 void Messager::SendAmmoMessage(Ammo& ammo) {
-    auto* window = OpenItemWindow(ammoMessage, ammo);
+    auto* window = OpenItemWindow<AmmoMessage, Ammo>(ammoMessage, ammo, nullptr);
     if (!window) return;
-    window->Bind(window->deletButton, "deletButton", ammo, &Ammo::Delete);
+    ItemActions::ThrowAway(*window, window->deletButton, ammo);
 }
 
 void Messager::Describe(engine::ClassDescription<Messager>& d) {

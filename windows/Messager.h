@@ -46,7 +46,7 @@ public:
 
     // The trade windows: the item's picture, name and description, and one button with its caption and
     // price, bound to this very item. A press after the item is gone (sold, or the offer replaced) buys
-    // or sells nothing and closes the window.
+    // or sells nothing and closes the window; a sale closes it once the item is sold.
     void SendTradeMessageBuy(ItemMain& item);
     void SendTradeMessageSell(ItemMain& item);
 
@@ -74,7 +74,9 @@ public:
 private:
     // Both trade windows: the shared filling; null (logged) when the template is no trade window.
     TradeMessage* OpenTradeWindow(ItemMain& item);
-    // A detail window filled with the item's texts and picture; null when it cannot open.
-    template <class Window>
-    Window* OpenItemWindow(const engine::Ref<Window>& windowTemplate, const ItemMain& item);
+    // A detail window filled with the item's texts and picture, and `show` (may be null) for its kind's
+    // buttons; filled so again after each action. Null when it cannot open.
+    template <class Window, class Item>
+    Window* OpenItemWindow(const engine::Ref<Window>& windowTemplate, Item& item,
+                           void (*show)(Window&, Item&));
 };

@@ -64,6 +64,7 @@ struct StepShape {
 
 constexpr StepShape kShapes[] = {
     {"tap", ScriptStep::Kind::Tap, 1, "tap PATH"},
+    {"tapif", ScriptStep::Kind::TapIfShown, 1, "tapif PATH"},
     {"press", ScriptStep::Kind::Press, 1, "press PATH"},
     {"release", ScriptStep::Kind::Release, 1, "release PATH"},
     {"drag", ScriptStep::Kind::Drag, 2, "drag FROM TO"},

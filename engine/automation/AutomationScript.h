@@ -1,7 +1,9 @@
 #pragma once
 // A list of steps that plays the game as a person would, one step a line (see README):
-//   tap PATH | press PATH | release PATH | drag FROM TO | move X Y | wait SECONDS | frames N
-//   screenshot FILE | quit
+//   tap PATH | tapif PATH | press PATH | release PATH | drag FROM TO | move X Y | wait SECONDS
+//   frames N | screenshot FILE | quit
+// `tapif` taps the object when it is there and shown and otherwise lets the same two frames pass: for a
+// question the game may or may not ask.
 // Blank lines and lines starting with '#' are skipped; an argument holding blanks goes in double quotes.
 #include <filesystem>
 #include <optional>
@@ -14,7 +16,18 @@
 namespace engine {
 
 struct ScriptStep {
-    enum class Kind { Tap, Press, Release, Drag, Move, WaitSeconds, WaitFrames, Screenshot, Quit };
+    enum class Kind {
+        Tap,
+        TapIfShown,
+        Press,
+        Release,
+        Drag,
+        Move,
+        WaitSeconds,
+        WaitFrames,
+        Screenshot,
+        Quit
+    };
     Kind kind = Kind::Quit;
     int line = 0;
     std::vector<std::string> paths;  // scene paths of the objects; the file of a screenshot

@@ -68,6 +68,18 @@ bool ScriptPlayer::Start(Engine& engine, const ScriptStep& step) {
             pending_.push_back({{Kind::Down, a}});
             pending_.push_back({{Kind::Up, a}});
             return true;
+        case ScriptStep::Kind::TapIfShown: {
+            const SceneObject* object = engine.GetScene().Find(step.paths[0]);
+            if (object && object->ActiveInHierarchy()) {
+                const Vec3 p = object->WorldPosition();
+                a = ScreenMapping::Of(*object).ToScreen(Vec2{p.x, p.y});
+                pending_.push_back({{Kind::Down, a}});
+                pending_.push_back({{Kind::Up, a}});
+            } else {
+                pending_.insert(pending_.end(), 2, {});
+            }
+            return true;
+        }
         case ScriptStep::Kind::Press:
         case ScriptStep::Kind::Release:
             if (!Target(engine, step, step.paths[0], a)) return false;

@@ -8,6 +8,7 @@
 #include "windows/AmmoMessage.h"
 #include "windows/BackpackMessage.h"
 #include "windows/BodyMessage.h"
+#include "windows/ConfirmMessage.h"
 #include "windows/ConsumablesMessage.h"
 #include "windows/HeadMessage.h"
 #include "windows/StuffMessage.h"
@@ -90,7 +91,21 @@ ItemScene::ItemScene() {
     AmmoMessage& ammo = Window<AmmoMessage>(scene, "AmmoWindow");
     ammo.deletButton = AddButton(ammo.Owner(), "Delete");
     factory->ammoMessage = Ref<AmmoMessage>(ammo);
+    Window<ConfirmMessage>(scene, "ConfirmWindow");
     backend.Step();
+}
+
+bool ItemScene::Answer(bool yes) {
+    for (const auto& root : engine.GetScene().Roots()) {
+        auto* question = root->IsCut() ? nullptr : root->GetComponent<ConfirmMessage>();
+        if (!question) continue;
+        if (yes)
+            question->Yes();
+        else
+            question->No();
+        return true;
+    }
+    return false;
 }
 
 // The record outlives the test; its worn places would otherwise point into the next test's scene.

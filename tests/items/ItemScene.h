@@ -1,8 +1,8 @@
 #pragma once
 // A small running scene for the item kinds and their windows: a main camera, the window factory with a
 // notice template and the eight detail window templates (title, text, quality and information labels,
-// an image, the class's buttons; the weapon windows' reload button hidden), and no sound manager, so
-// every sound asked for shows in the log by its name.
+// an image, the class's buttons; the weapon windows' reload button hidden), the yes/no window, and no
+// sound manager, so every sound asked for shows in the log by its name.
 #include <functional>
 #include <string>
 #include <vector>
@@ -36,6 +36,8 @@ public:
     std::vector<std::string> Sounds() const;
     // Open windows made from the template of this name (copies keep the template's name).
     std::vector<Message*> Windows(const std::string& templateName);
+    // Answers the open yes/no window (deleting and dismantling ask first); false when none is open.
+    bool Answer(bool yes);
     // Taps the button through its click, as the pointer would.
     static void Press(const engine::Ref<engine::Button>& button) { button->Click(); }
 

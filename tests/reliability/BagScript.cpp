@@ -50,10 +50,12 @@ std::string BagScript::Play(std::mt19937& rng, int actions) {
             s += trading ? "tap Trader/Panel/LeaveButton\n" : "tap Canvas/Tabs/TraderTab\n";
             trading = !trading;
         } else if (r < 14 && trading && Filled() > 4) {
-            // The window stays after the sale; its button pressed again closes it.
+            // A stack or a dear item asks first, all of it chosen; the window goes with the sale, or
+            // stays after a refusal.
             const int slot = Pick(rng, true);
             s += "tap " + Slot(slot) +
-                 "\ntap TradeWindow/Panel/SellButton\ntap TradeWindow/Panel/SellButton\n";
+                 "\ntap TradeWindow/Panel/SellButton\ntapif ConfirmWindow/Panel/Answers/Yes\n"
+                 "tapif TradeWindow/Panel/CloseButton\n";
             kinds_[slot].clear();
         } else if (r < 22 && trading && FirstFree() != -1) {
             const int offer = std::uniform_int_distribution<int>(1, 16)(rng);
@@ -73,7 +75,8 @@ std::string BagScript::Play(std::mt19937& rng, int actions) {
                 continue;
             }
             kinds_[lands] = kind;
-            s += "tap " + Slot(slot) + "\ntap " + kind + "Window/Panel/Use\nframes 3\ntap " + kind +
+            // The window goes with the item put on, or stays after a refusal.
+            s += "tap " + Slot(slot) + "\ntap " + kind + "Window/Panel/Use\nframes 3\ntapif " + kind +
                  "Window/Panel/CloseButton\n";
         } else if (r < 36 && !trading && trip_.empty() && !places_.empty()) {
             // One trip a run, so that the saved game tells whether it landed. Its loot takes slots the

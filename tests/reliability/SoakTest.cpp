@@ -37,6 +37,7 @@
 #include "tests/engine/services/ScratchFolder.h"
 #include "tests/reliability/Holdings.h"
 #include "windows/Message.h"
+#include "windows/ToastMessage.h"
 
 using namespace engine;
 
@@ -163,11 +164,12 @@ protected:
         ASSERT_TRUE(At(path, at)) << path;
         Tap(at);
     }
-    // The window drawn above every other, or null.
+    // The window drawn above every other, or null; a short message takes no taps and leaves by itself.
     const SceneObject* TopWindow() {
         const SceneObject* top = nullptr;
         for (const auto& root : engine.GetScene().Roots())
-            if (!root->IsCut() && root->GetComponent<Message>()) top = root.get();
+            if (!root->IsCut() && root->GetComponent<Message>() && !root->GetComponent<ToastMessage>())
+                top = root.get();
         return top;
     }
     // Where a shown button of the top window is, one off the controls that use things up.
@@ -176,10 +178,17 @@ protected:
         const SceneObject* panel = top ? top->FindChild("Panel") : nullptr;
         if (!panel) return false;
         std::vector<Vec2> buttons;
-        for (const auto& child : panel->Children()) {
-            const Vec3 p = child->WorldPosition();
-            if (child->ActiveInHierarchy() && child->GetComponent<Button>() && !Off({p.x, p.y}))
-                buttons.push_back({p.x, p.y});
+        // A question's answers and steps sit in rows of their own.
+        std::vector<const SceneObject*> open{panel};
+        while (!open.empty()) {
+            const SceneObject* o = open.back();
+            open.pop_back();
+            for (const auto& child : o->Children()) {
+                if (!child->ActiveInHierarchy()) continue;
+                const Vec3 p = child->WorldPosition();
+                if (child->GetComponent<Button>() && !Off({p.x, p.y})) buttons.push_back({p.x, p.y});
+                if (!child->GetComponent<Button>()) open.push_back(child.get());
+            }
         }
         if (buttons.empty()) return false;
         at = buttons[rng() % buttons.size()];
@@ -193,6 +202,9 @@ protected:
             if (!top) break;
             const SceneObject* panel = top->FindChild("Panel");
             const SceneObject* close = panel ? panel->FindChild("CloseButton") : nullptr;
+            // A question is closed by its "no".
+            if (const SceneObject* answers = panel && !close ? panel->FindChild("Answers") : nullptr)
+                close = answers->FindChild("No");
             if (!close) {
                 ADD_FAILURE() << top->Name() << " has no close control";
                 return;

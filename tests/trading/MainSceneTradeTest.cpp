@@ -70,23 +70,41 @@ TEST_F(MainSceneTradeTest, SellingFromTheBagBesideTheTraderPage) {
             << "the offer's rarity";
     }
 
+    // The first slot holds a stack: the sale asks how many, and part of it is sold.
     auto& slot = *Object("Canvas/Inventory/Slot1").GetComponent<InventorySlot>();
     ASSERT_TRUE(slot.item);
-    const int price = slot.item->price * slot.item->stack;
+    ASSERT_GT(slot.item->stack, 2);
+    const int units = slot.item->stack;
+    const int unit = slot.item->price;
+    const int rubles = PlayerData::data.rubles + PlayerData::data.traderRubles;
     Tap("Canvas/Inventory/Slot1");
     TradeMessage* window = Window();
     ASSERT_NE(window, nullptr);
     EXPECT_FALSE(window->buyButton->Owner().ActiveSelf());
-    EXPECT_EQ(window->sellText->Text(), "Продать(+" + std::to_string(price) + "₽)");
+    EXPECT_EQ(window->sellText->Text(), "Продать(+" + std::to_string(unit * units) + "₽)");
 
     Tap("TradeWindow/Panel/SellButton");
-    EXPECT_EQ(PlayerData::data.rubles, 2000000 + price);
-    EXPECT_EQ(PlayerData::data.traderRubles, 1000000 - price);
-    EXPECT_FALSE(slot.item);
-    ASSERT_NE(Window(), nullptr);
+    EXPECT_EQ(PlayerData::data.rubles, 2000000) << "nothing sold before the answer";
+    Tap("ConfirmWindow/Panel/Answers/No");
+    EXPECT_EQ(slot.item->stack, units);
+
     Tap("TradeWindow/Panel/SellButton");
+    Tap("ConfirmWindow/Panel/Quantity/Less");
+    Tap("ConfirmWindow/Panel/Quantity/Less");
+    Tap("ConfirmWindow/Panel/Answers/Yes");
+    EXPECT_EQ(PlayerData::data.rubles, 2000000 + unit * (units - 2));
+    EXPECT_EQ(PlayerData::data.rubles + PlayerData::data.traderRubles, rubles);
+    ASSERT_TRUE(slot.item);
+    EXPECT_EQ(slot.item->stack, 2);
+    ASSERT_NE(Window(), nullptr) << "the window stays while units are left";
+
+    // The rest, all of it by default.
+    Tap("TradeWindow/Panel/SellButton");
+    Tap("ConfirmWindow/Panel/Answers/Yes");
+    EXPECT_FALSE(slot.item);
+    EXPECT_EQ(PlayerData::data.rubles, 2000000 + unit * units);
+    EXPECT_EQ(PlayerData::data.rubles + PlayerData::data.traderRubles, rubles);
     EXPECT_EQ(Window(), nullptr);
-    EXPECT_EQ(PlayerData::data.rubles, 2000000 + price);
 
     Tap("Trader/Panel/LeaveButton");
     EXPECT_FALSE(page.ActiveSelf());

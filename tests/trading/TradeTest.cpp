@@ -10,17 +10,22 @@
 #include "items/Head.h"
 #include "state/PlayerData.h"
 #include "tests/inventory/BagFixture.h"
+#include "windows/ConfirmMessage.h"
 #include "windows/TradeMessage.h"
 
 using namespace engine;
 
 namespace {
 
-// The bag, plus the trade window template: both buttons, each with its caption as a child.
+// The bag, plus the trade window template: both buttons, each with its caption as a child; and the
+// yes/no window a sale of a stack asks with.
 class TradeTest : public BagFixture {
 protected:
     void SetUp() override {
         BagFixture::SetUp();
+        SceneObject& confirm = engine.GetScene().CreateTemplate("ConfirmWindow");
+        confirm.AddComponent<Canvas>();
+        confirm.AddComponent<ConfirmMessage>();
         SceneObject& t = engine.GetScene().CreateTemplate("Trade");
         t.AddComponent<Canvas>();
         auto& window = t.AddComponent<TradeMessage>();
@@ -55,6 +60,12 @@ protected:
         for (const auto& root : engine.GetScene().Roots())
             if (auto* w = root->GetComponent<TradeMessage>(); w && !root->IsCut()) out.push_back(w);
         return out;
+    }
+    // The open yes/no window, or null.
+    ConfirmMessage* Question() {
+        for (const auto& root : engine.GetScene().Roots())
+            if (auto* w = root->GetComponent<ConfirmMessage>(); w && !root->IsCut()) return w;
+        return nullptr;
     }
     TradeMessage& OnlyTradeWindow() {
         auto windows = TradeWindows();
@@ -188,7 +199,7 @@ TEST_F(TradeTest, TheMoneyNoticeNamesTheItem) {
     EXPECT_EQ(text, "Мне не хватает денег на покупку: Аптечка.");
 }
 
-TEST_F(TradeTest, SellingAStackWholeEmptiesTheSlotAndAPressAfterTheSaleOnlyCloses) {
+TEST_F(TradeTest, SellingAStackAsksFirstThenEmptiesTheSlotAndClosesTheWindow) {
     Consumables& item = Fill<Consumables>(2, "Антирад", 5, 10, 0.4f);
     item.price = 100;
     PlayerData::data.traderRubles = 500;
@@ -199,21 +210,23 @@ TEST_F(TradeTest, SellingAStackWholeEmptiesTheSlotAndAPressAfterTheSaleOnlyClose
     TradeMessage& w = OnlyTradeWindow();
     EXPECT_EQ(w.sellText->Text(), "Продать(+500₽)");
     w.sellButton->Click();
+    ConfirmMessage* question = Question();
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->Chosen(), 5) << "the whole stack to begin with";
+    EXPECT_EQ(PlayerData::data.rubles, 0) << "nothing sold before the answer";
+    question->No();
+    backend.Step();
+    EXPECT_EQ(ItemIn(2), &item);
+
+    w.sellButton->Click();
+    Question()->Yes();
     EXPECT_EQ(PlayerData::data.rubles, 500);
     EXPECT_EQ(PlayerData::data.traderRubles, 0);
     EXPECT_FLOAT_EQ(PlayerData::data.weight, 2.6f);
     EXPECT_EQ(ItemIn(2), nullptr);
     EXPECT_EQ(Purchases(), 1);
     backend.Step();
-    EXPECT_EQ(TradeWindows().size(), 1u);
-
-    PlayerData::data.traderRubles = 500;
-    w.sellButton->Click();
-    EXPECT_EQ(PlayerData::data.rubles, 500);
-    EXPECT_EQ(PlayerData::data.traderRubles, 500);
-    EXPECT_EQ(Purchases(), 1);
-    backend.Step();
-    EXPECT_TRUE(TradeWindows().empty());
+    EXPECT_TRUE(TradeWindows().empty()) << "the window goes with the item sold";
     EXPECT_EQ(Notices(), 0);
 }
 

@@ -123,7 +123,7 @@ TEST(ItemWindowsTest, ReloadIsOfferedOnlyForTheVeryWeaponInHand) {
     EXPECT_EQ(scene.Sounds(), std::vector<std::string>{"перезарядка"});
 }
 
-TEST(ItemWindowsTest, TwoWindowsForOneItemEachActOnItAndKeepTheirTexts) {
+TEST(ItemWindowsTest, TwoWindowsForOneItemEachActOnItAndTheActingOneShowsTheNewFigures) {
     ItemScene scene;
     auto& head = scene.Item<Head>("Каска", [](Head& h) { h.durability = 50; });
     head.FillMainMessage();
@@ -136,7 +136,8 @@ TEST(ItemWindowsTest, TwoWindowsForOneItemEachActOnItAndKeepTheirTexts) {
     const std::string before = windows[1]->descText->Text();
     ItemScene::Press(dynamic_cast<HeadMessage*>(windows[1])->repairButton);
     EXPECT_EQ(head.durability, 100);
-    EXPECT_EQ(windows[1]->descText->Text(), before);
+    EXPECT_NE(windows[1]->descText->Text(), before);
+    EXPECT_NE(windows[1]->descText->Text().find("100/100"), std::string::npos);
     head.durability = 60;
     ItemScene::Press(dynamic_cast<HeadMessage*>(windows[0])->repairButton);
     EXPECT_EQ(head.durability, 100);
@@ -155,9 +156,8 @@ TEST(ItemWindowsTest, APressAfterTheItemIsGoneDoesNothingAndClosesTheWindow) {
     PlayerData::data.health = 50;
     ItemScene::Press(first.useButton);  // the last unit
     EXPECT_EQ(PlayerData::data.health, 60);
-    EXPECT_EQ(scene.Windows("ConsumablesWindow").size(), 2u);  // the window stays after the action
+    EXPECT_EQ(scene.Windows("ConsumablesWindow").size(), 1u);  // the window of the used-up item goes
     scene.log.Clear();
-    ItemScene::Press(first.deletButton);
     ItemScene::Press(second.useButton);
     EXPECT_EQ(PlayerData::data.health, 60);
     EXPECT_TRUE(scene.Sounds().empty());
@@ -165,7 +165,7 @@ TEST(ItemWindowsTest, APressAfterTheItemIsGoneDoesNothingAndClosesTheWindow) {
     EXPECT_TRUE(scene.Windows("ConsumablesWindow").empty());
 }
 
-TEST(ItemWindowsTest, AfterPuttingOnOrDismantlingTheNextPressOnlyClosesTheWindow) {
+TEST(ItemWindowsTest, PuttingOnOrDismantlingClosesTheWindowAndRefusalsKeepIt) {
     ItemScene scene;
     auto& helmet = scene.Item<Head>("Каска", [](Head& h) { h.durability = 50; });
     helmet.FillMainMessage();
@@ -173,17 +173,28 @@ TEST(ItemWindowsTest, AfterPuttingOnOrDismantlingTheNextPressOnlyClosesTheWindow
     ItemScene::Press(headWindow.useButton);  // a copy is worn, the item itself goes
     ASSERT_TRUE(PlayerData::data.head);
     EXPECT_NE(PlayerData::data.head.Get(), &helmet);
-    ItemScene::Press(headWindow.repairButton);
-    EXPECT_EQ(PlayerData::data.head->durability, 50);
+    EXPECT_TRUE(scene.Windows("HeadWindow").empty());
+
+    // The worn one's window offers no "put on"; dismantling it asks, and is refused silently.
+    PlayerData::data.head->FillMainMessage();
+    auto& wornWindow = Only<HeadMessage>(scene, "HeadWindow");
+    EXPECT_FALSE(wornWindow.useButton->Owner().ActiveSelf());
+    ItemScene::Press(wornWindow.demountButton);
+    ASSERT_TRUE(scene.Answer(true));
+    EXPECT_TRUE(PlayerData::data.head);
+    EXPECT_EQ(scene.Windows("HeadWindow").size(), 1u);
 
     auto& grenade = scene.Item<Stuff>("Граната РГД-5", [](Stuff& s) { s.weight = 1; });
     grenade.FillMainMessage();
     auto& stuffWindow = Only<StuffMessage>(scene, "StuffWindow");
     PlayerData::data.weight = 5;
     ItemScene::Press(stuffWindow.demountButton);
+    EXPECT_EQ(PlayerData::data.weight, 5) << "dismantling asks first";
+    ASSERT_TRUE(scene.Answer(false));
+    EXPECT_EQ(PlayerData::data.weight, 5);
+    EXPECT_EQ(scene.Windows("StuffWindow").size(), 1u);
     ItemScene::Press(stuffWindow.demountButton);
+    ASSERT_TRUE(scene.Answer(true));
     EXPECT_EQ(PlayerData::data.weight, 4);
-    scene.backend.Step();
-    EXPECT_TRUE(scene.Windows("HeadWindow").empty());
     EXPECT_TRUE(scene.Windows("StuffWindow").empty());
 }

@@ -3,7 +3,10 @@
 // takes the window away, and putting things on again and again leaves nothing behind in the scene.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
+#include "engine/ui/Label.h"
 #include "inventory/InventorySlot.h"
 #include "items/Backpack.h"
 #include "items/Body.h"
@@ -58,8 +61,8 @@ protected:
         }
         return "";
     }
-    // A tap on the item's slot, on its window's use button and on its close control; true when the
-    // worn place took another item and the window went.
+    // A tap on the item's slot and on its window's use button; true when the worn place took another
+    // item and the window went with the item.
     template <class Kind>
     bool PutOn(const std::string& window, const Ref<Kind>& place) {
         const std::string slot = SlotWith<Kind>();
@@ -67,7 +70,6 @@ protected:
         const Kind* before = place.Get();
         backend.Tap(At(slot));
         backend.Tap(At(window + "/Panel/Use"));
-        backend.Tap(At(window + "/Panel/CloseButton"));
         backend.RunFor(0.1);  // the item taken off lands
         return place.Get() != before && engine.GetScene().Find(window) == nullptr;
     }
@@ -120,6 +122,54 @@ TEST_F(MainSceneItemWindowsTest, FiftyRoundsOfPuttingThingsOnLeaveTheSceneAsItWa
         ASSERT_TRUE(PutOn<Backpack>("BackpackWindow", data.backpack));
         ASSERT_TRUE(PutOn<WeaponOne>("WeaponOneWindow", data.weaponOne));
     }
-    backend.RunFor(ItemMain::kLeftoverLife + 0.1);
+    // The leftovers are tidied away and the last short message has left.
+    backend.RunFor(std::max(ItemMain::kLeftoverLife, 2.0f) + 0.1);
     EXPECT_EQ(Objects(), before);
+}
+
+TEST_F(MainSceneItemWindowsTest, EachActionSaysWhatItDidAndAStackIsThrownAwayInPart) {
+    const auto toast = [this] {
+        const SceneObject* text = engine.GetScene().Find("ToastWindow/Panel/Text");
+        return text ? text->GetComponent<Label>()->Text() : std::string();
+    };
+    const auto slotItem = [this](int n) {
+        return engine.GetScene()
+            .Find("Canvas/Inventory/Slot" + std::to_string(n))
+            ->GetComponent<InventorySlot>()
+            ->item.Get();
+    };
+
+    // A medkit of two: one used, its window stays with the one left.
+    ASSERT_EQ(slotItem(3)->stack, 2);
+    const int health = PlayerData::data.health;
+    backend.Tap(At("Canvas/Inventory/Slot3"));
+    backend.Tap(At("ConsumablesWindow/Panel/Use"));
+    EXPECT_EQ(toast(), "+" + std::to_string(PlayerData::data.health - health) + " здоровья");
+    EXPECT_EQ(slotItem(3)->stack, 1);
+    ASSERT_NE(engine.GetScene().Find("ConsumablesWindow"), nullptr);
+    backend.Tap(At("ConsumablesWindow/Panel/CloseButton"));
+
+    // The gas mask put on: its window goes.
+    backend.Tap(At("Canvas/Inventory/Slot6"));
+    backend.Tap(At("HeadWindow/Panel/Use"));
+    EXPECT_EQ(toast(), "Надето: Противогаз");
+    EXPECT_EQ(engine.GetScene().Find("HeadWindow"), nullptr);
+
+    // Twenty cartridges: "no" keeps them, then fifteen of them thrown away.
+    ItemMain& rounds = *slotItem(1);
+    ASSERT_EQ(rounds.stack, 20);
+    backend.Tap(At("Canvas/Inventory/Slot1"));
+    backend.Tap(At("AmmoWindow/Panel/Delete"));
+    backend.Tap(At("ConfirmWindow/Panel/Answers/No"));
+    EXPECT_EQ(rounds.stack, 20);
+    backend.Tap(At("AmmoWindow/Panel/Delete"));
+    for (int i = 0; i < 5; ++i)
+        backend.Tap(At("ConfirmWindow/Panel/Quantity/Less"));
+    backend.Tap(At("ConfirmWindow/Panel/Answers/Yes"));
+    EXPECT_EQ(slotItem(1), &rounds);
+    EXPECT_EQ(rounds.stack, 5);
+    EXPECT_EQ(toast(), "Удалено: «7,62х54» ×15");
+    ASSERT_NE(engine.GetScene().Find("AmmoWindow"), nullptr);
+    EXPECT_NE(engine.GetScene().Find("AmmoWindow")->GetComponent<Message>()->descText->Text().find("(5 шт.)"),
+              std::string::npos);
 }

@@ -1,0 +1,67 @@
+#pragma once
+// What the buttons of the item and trade windows do around the item's own operation: each says what it
+// did in a short message, and what cannot be undone asks first with the game's yes/no window (throwing
+// away, dismantling, selling something dear or a stack), a stack asking how many. The item's operations
+// themselves are untouched; part of a stack is split off as a copy of its own and handed to them.
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "state/PlayerData.h"
+#include "windows/ItemMessage.h"
+
+class ItemMain;
+class Consumables;
+
+class ItemActions {
+public:
+    // A sale from this price of the whole (or from more than one unit) asks first.
+    static constexpr int kDearPrice = 1000;
+
+    // price × stack, as a trade prices it: held in range, since a wrapped product would turn a dear
+    // stack into a negative price that pays the buyer.
+    static int PriceOfStack(const ItemMain& item);
+    // The Russian or the English text, by the language code.
+    static std::string Said(const std::string& rus, const std::string& eng);
+
+    // "Надеть": the window goes with the item once it is worn.
+    static void PutOn(ItemMessage& window, const engine::Ref<engine::Button>& button, ItemMain& item);
+    // "Починить", for every kind with a durability out of 100.
+    template <class Item>
+    static void Repair(ItemMessage& window, const engine::Ref<engine::Button>& button, Item& item) {
+        window.Act<Item>(button, "repairButton", item, [](Item& it) {
+            const int before = it.durability;
+            it.Repair();
+            return it.durability == before ? std::string()
+                                           : Said("Отремонтировано: " + it.names, "Repaired: " + it.names);
+        });
+    }
+    // "Зарядить": the magazine's new count, or why it stayed.
+    template <class Weapon>
+    static void Reload(ItemMessage& window, const engine::Ref<engine::Button>& button, Weapon& weapon) {
+        window.Act<Weapon>(button, "reloadButton", weapon, [](Weapon& w) {
+            const int before = w.ammo_num;
+            w.ReloadWeapon();
+            const std::string count = std::to_string(w.ammo_num) + "/" + std::to_string(w.ammo_max);
+            if (w.ammo_num != before) return Said("Заряжено: " + count, "Loaded: " + count);
+            if (w.ammo_num >= w.ammo_max) return Said("Магазин полон: " + count, "Magazine full: " + count);
+            return Said("Нет патронов: " + w.ammo_type, "No cartridges: " + w.ammo_type);
+        });
+    }
+    // "Использовать": the change to health, or the article used.
+    static void Consume(ItemMessage& window, const engine::Ref<engine::Button>& button, Consumables& item);
+    // "Удалить": asks, how many of a stack, then throws that many away.
+    static void ThrowAway(ItemMessage& window, const engine::Ref<engine::Button>& button, ItemMain& item);
+    // "Разобрать": asks, then dismantles; `dismantle` is the kind's own operation.
+    template <class Item>
+    static void Dismantle(ItemMessage& window, const engine::Ref<engine::Button>& button, Item& item) {
+        AskToDismantle(window, button, item, [](ItemMain& it) { static_cast<Item&>(it).Demount(); });
+    }
+    // The trade windows' buttons. Selling part of a stack sells a copy of that many units.
+    static void Sell(ItemMessage& window, const engine::Ref<engine::Button>& button, ItemMain& item);
+    static void Buy(ItemMessage& window, const engine::Ref<engine::Button>& button, ItemMain& item);
+
+private:
+    static void AskToDismantle(ItemMessage& window, const engine::Ref<engine::Button>& button, ItemMain& item,
+                               void (*dismantle)(ItemMain&));
+};
