@@ -25,7 +25,7 @@ protected:
         BagFixture::SetUp();
         SceneObject& confirm = engine.GetScene().CreateTemplate("ConfirmWindow");
         confirm.AddComponent<Canvas>();
-        confirm.AddComponent<ConfirmMessage>();
+        confirm.AddComponent<ConfirmMessage>().descText = Child(confirm, "Text", "");
         SceneObject& t = engine.GetScene().CreateTemplate("Trade");
         t.AddComponent<Canvas>();
         auto& window = t.AddComponent<TradeMessage>();
@@ -328,13 +328,19 @@ TEST_F(TradeTest, AStackThatChangedUnderItsSellWindowIsPricedAgainBeforeItIsSold
     TradeMessage& stale = OnlyTradeWindow();
     EXPECT_EQ(stale.sellText->Text(), "Продать(+200₽)");
     item.stack = 10;
-    stale.sellButton->Click();
+    // Sold straight from its stale price, it is priced again in a new window instead.
+    item.SellItem();
     EXPECT_EQ(PlayerData::data.rubles, 0);
     EXPECT_EQ(ItemIn(0), &item);
     ASSERT_EQ(TradeWindows().size(), 2u);
-    TradeMessage& fresh = *TradeWindows().back();
-    EXPECT_EQ(fresh.sellText->Text(), "Продать(+1000₽)");
-    fresh.sellButton->Click();
+    EXPECT_EQ(TradeWindows().back()->sellText->Text(), "Продать(+1000₽)");
+    // Through the stale window's button, the question asks at the true price.
+    item.stack = 10;
+    stale.sellButton->Click();
+    ASSERT_NE(Question(), nullptr);
+    EXPECT_EQ(Question()->descText->Text(), "«Антирад» ×10 за 1000₽");
+    EXPECT_EQ(Question()->Chosen(), 10);
+    Question()->Yes();
     EXPECT_EQ(PlayerData::data.rubles, 1000);
     EXPECT_EQ(PlayerData::data.traderRubles, 4000);
     EXPECT_EQ(ItemIn(0), nullptr);

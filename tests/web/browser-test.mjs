@@ -130,7 +130,9 @@ try {
     await game.shown('HeadWindow/Panel/Use');
     await game.shot('5-head-window');
     await game.tap('HeadWindow/Panel/Use');
-    await closeWindow('HeadWindow');
+    // The window goes with the item put on.
+    await game.gone('HeadWindow/Panel');
+    await game.frames(3);
     const worn = doc(armour).nameRus;
     await game.until(`${worn} worn and ${taken.nameRus} in ${from}`, async () =>
       (await game.saved('HeroHead'))?.nameRus === worn && (await game.saved(from))?.nameRus === taken.nameRus);
