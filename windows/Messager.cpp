@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/services/Log.h"
+#include "inventory/RarityColour.h"
 #include "items/Ammo.h"
 #include "items/Backpack.h"
 #include "items/Body.h"
@@ -132,7 +133,8 @@ Window* Messager::OpenItemWindow(const engine::Ref<Window>& windowTemplate, Item
     const auto fill = [show](Window& w, Item& it) {
         SetText(w.nameText, it.names, w, "nameText");
         SetText(w.descText, it.description, w, "descText");
-        SetText(w.qualityText, it.quality, w, "qualityText");
+        SetText(w.qualityText, RarityColour::Word(it.quality, PlayerData::data.language == "RUS"), w,
+                "qualityText");
         SetText(w.information, PlayerData::data.language == "RUS" ? it.informationRus : it.informationEng, w,
                 "information");
         if (show) show(w, it);

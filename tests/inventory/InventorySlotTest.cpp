@@ -89,7 +89,7 @@ TEST_F(InventorySlotTest, TheEdgeTakesTheItemsRarityAndAFreeSlotItsOwnColours) {
     } cases[] = {{"", plain},
                  {"common", plain},
                  {"rare", {0xa3 / 255.0f, 0xcc / 255.0f, 0x62 / 255.0f, 1}},
-                 {"legend", {0xe8 / 255.0f, 0xa9 / 255.0f, 0x3c / 255.0f, 1}},
+                 {"legend", {0xef / 255.0f, 0xe9 / 255.0f, 0xda / 255.0f, 1}},
                  {"myth", {0xe8 / 255.0f, 0x71 / 255.0f, 0x4f / 255.0f, 1}},
                  {"pistol", plain}};
     for (const auto& c : cases) {

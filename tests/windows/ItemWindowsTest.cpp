@@ -72,7 +72,7 @@ TEST(ItemWindowsTest, EachKindOpensItsWindowWithItsTextsPictureAndButtons) {
         EXPECT_EQ(window.nameText->Text(), c.item->nameRus);
         EXPECT_EQ(window.descText->Text(), c.item->description);
         EXPECT_FALSE(c.item->description.empty());
-        EXPECT_EQ(window.qualityText->Text(), "rare");
+        EXPECT_EQ(window.qualityText->Text(), "<color=#a3cc62>редкий</color>");
         EXPECT_EQ(window.information->Text(), "Сведения");
         EXPECT_EQ(Bound(window), c.buttons);
         EXPECT_EQ(window.image->picture, nullptr);  // until the window starts
