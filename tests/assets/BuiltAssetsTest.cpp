@@ -181,42 +181,37 @@ synth::Clip ClipOf(const Wav& wav) {
     return clip;
 }
 
-TEST(BuiltAssets, SoundsOfAKindAreEquallyLoudWeaponsLoudestAndEveryOneStartsAtOnce) {
+// Loudness over the whole sound (dBFS RMS): a purchase or a reload, which only its sound confirms, must
+// not be the quietest by far, and the music stays under the effects.
+TEST(BuiltAssets, EffectsAreEquallyLoudTheMusicUnderThemAndEveryEffectStartsAtOnce) {
     using Kind = synth::RecipeBook::Kind;
     const nlohmann::json manifest = ReadJson(kAssets / "sounds.json");
-    std::map<Kind, std::vector<std::pair<std::string, double>>> loudness;
+    std::vector<std::pair<std::string, double>> effects;
+    std::vector<std::pair<std::string, double>> music;
     for (const char* section : {"Sounds", "Music"}) {
         for (const auto& [name, recipeName] : manifest[section].items()) {
             SCOPED_TRACE(std::string(section) + "/" + name);
             const auto* recipe = synth::RecipeBook::Find(recipeName.get<std::string>());
             ASSERT_NE(recipe, nullptr);
             const synth::Clip clip = ClipOf(ReadWav(kAssets / "GameSounds" / section / (name + ".wav")));
-            loudness[recipe->kind].emplace_back(
-                name, clip.LoudestRmsDb(synth::RecipeBook::LoudnessWindow(recipe->kind)));
+            const double db = clip.LoudestRmsDb(clip.Seconds());
+            (recipe->kind == Kind::Music ? music : effects).emplace_back(name, db);
             if (recipe->kind != Kind::Music) {
                 EXPECT_LE(clip.LeadingSilence(synth::RecipeBook::kSilenceDb), 0.005);
             }
         }
     }
-    for (const auto& [kind, levels] : loudness) {
-        double mean = 0;
-        for (const auto& [name, db] : levels)
-            mean += db / static_cast<double>(levels.size());
-        for (const auto& [name, db] : levels)
-            EXPECT_NEAR(db, mean, 3.0) << name << " against the others of its kind";
-    }
-    const auto loudest = [&](Kind kind) {
-        double most = -INFINITY;
-        for (const auto& [name, db] : loudness[kind])
-            most = std::max(most, db);
-        return most;
-    };
-    double quietestWeapon = INFINITY;
-    for (const auto& [name, db] : loudness[Kind::Weapon])
-        quietestWeapon = std::min(quietestWeapon, db);
-    ASSERT_FALSE(loudness[Kind::Weapon].empty());
-    EXPECT_GT(quietestWeapon, loudest(Kind::Interface) + 3) << "weapons are louder than the interface";
-    EXPECT_GT(quietestWeapon, loudest(Kind::Item));
+    ASSERT_FALSE(effects.empty());
+    std::vector<double> levels;
+    for (const auto& [name, db] : effects)
+        levels.push_back(db);
+    std::sort(levels.begin(), levels.end());
+    const double median = levels.size() % 2 ? levels[levels.size() / 2]
+                                            : (levels[levels.size() / 2 - 1] + levels[levels.size() / 2]) / 2;
+    for (const auto& [name, db] : effects)
+        EXPECT_NEAR(db, median, 3.0) << name << " against the effects' median";
+    for (const auto& [name, db] : music)
+        EXPECT_NEAR(db, median - 3, 1.5) << name << " about 3 dB under the effects";
 }
 
 TEST(BuiltAssets, MusicLoopsJoinWithoutAClickOrAGap) {

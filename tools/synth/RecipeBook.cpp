@@ -40,17 +40,13 @@ double RecipeBook::LoudnessDb(Kind kind) {
         case Kind::Interface:
             return -21;
         case Kind::Item:
-            return -18;
+            return -20;
         case Kind::Weapon:
-            return -12;
+            return -19;
         case Kind::Music:
-            return -21;
+            return -23.5;
     }
     return -21;
-}
-
-double RecipeBook::LoudnessWindow(Kind kind) {
-    return kind == Kind::Music ? 1e9 : 0.05;
 }
 
 Clip RecipeBook::Render(const Recipe& recipe) {
@@ -62,9 +58,8 @@ Clip RecipeBook::Render(const Recipe& recipe) {
     }
     // Level, round off the peaks that would go past the ceiling, and level again: twice is close enough.
     const double target = LoudnessDb(recipe.kind);
-    const double window = LoudnessWindow(recipe.kind);
     for (int pass = 0; pass < 2; ++pass) {
-        clip.ApplyGainDb(target - clip.LoudestRmsDb(window));
+        clip.ApplyGainDb(target - clip.LoudestRmsDb(clip.Seconds()));
         clip.LimitPeaks(kCeilingDb);
     }
     return clip;

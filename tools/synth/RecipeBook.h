@@ -1,7 +1,8 @@
 #pragma once
 // The recipes that the sound manifest may name, and how each is finished. Every recipe belongs to a
-// kind, and every sound of a kind is levelled to the same loudness (its loudest 50 ms; music over its
-// whole length), so nothing of a kind sticks out: weapons loudest, interface sounds quietest.
+// kind, and every sound is levelled over its whole length to its kind's loudness: the effects within a
+// couple of decibels of each other (a purchase or a reload, which only a sound confirms, as loud as a
+// shot), weapons a little above, the music under them all.
 #include <string_view>
 
 #include "tools/synth/Clip.h"
@@ -29,9 +30,8 @@ public:
     static const Recipe* Find(std::string_view name);
     static Clip Render(const Recipe& recipe);
 
-    // The loudness every sound of a kind is levelled to (dBFS RMS), and over how long it is measured.
+    // The loudness every sound of a kind is levelled to: dBFS RMS over its whole length.
     static double LoudnessDb(Kind kind);
-    static double LoudnessWindow(Kind kind);
 };
 
 }  // namespace synth
