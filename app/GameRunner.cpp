@@ -81,9 +81,10 @@ int GameRunner::RunWindowed(std::optional<engine::AutomationScript> script) {
     // After its last step the game goes on in the window; a failed step ends the run.
     frontEnd.Run(
         [&] {
-            if (!player) return;
+            if (!player) return false;
             player->BeforeFrame(engine);
             if (player->Failed()) engine.Quit();
+            return !player->Done();
         },
         player ? -1 : cl_.frames);
     return Finish(engine, player.get());

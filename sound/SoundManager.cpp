@@ -140,6 +140,7 @@ engine::FrameTask SoundManager::GetMusic(std::string musicName, bool loop) {
 
 void SoundManager::Fader() {
     if (!last) return;
+    GetEngine().AskNextFrame();
     const float t = std::clamp(fadeSpeed * GetEngine().DeltaTime(), 0.0f, 1.0f);
     last->volume = Toward(last->volume, 0, t);
     if (current) current->volume = Toward(current->volume, musicVolume, t);

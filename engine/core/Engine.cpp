@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <limits>
 #include <unordered_map>
 
 #include "engine/core/ClassInfo.h"
@@ -85,6 +86,7 @@ void Engine::RemoveSystem(EngineSystem& system) {
 void Engine::Step(double dt) {
     if (quit_) return;
     ++frame_;
+    nextFrameAsked_ = false;
     deltaTime_ = static_cast<float>(dt);
     time_ += dt;
 
@@ -138,6 +140,17 @@ void Engine::Step(double dt) {
     FinishDestruction();
     if (prefs_) prefs_->EndFrame();
     if (!pendingScene_.empty()) SwitchScene();
+}
+
+double Engine::NextWork() const {
+    if (nextFrameAsked_ || !pendingStart_.empty() || !destroyQueue_.empty() || !pendingScene_.empty())
+        return time_;
+    double soonest = std::numeric_limits<double>::infinity();
+    for (const Task& t : tasks_)
+        if (t.owner && t.handle && !t.handle.done()) soonest = std::min(soonest, t.handle.promise().wakeTime);
+    for (const Delayed& d : delayed_)
+        soonest = std::min(soonest, d.due);
+    return soonest;
 }
 
 void Engine::RunPendingStarts() {

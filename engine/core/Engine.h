@@ -44,6 +44,14 @@ public:
     // Runs one frame that is `dt` seconds after the previous one.
     void Step(double dt);
 
+    // Something still moves (a fade, an animation): a front end that rests on a still screen runs the next
+    // frame on time instead. Asked again in every frame that needs the one after it.
+    void AskNextFrame() { nextFrameAsked_ = true; }
+    // The engine time at which a frame next has work of its own, input aside: now when the next frame was
+    // asked for, a task waits for it, or starts, destruction or a scene switch are pending; else the
+    // soonest timed wait of a task or a delayed destruction; infinity when nothing waits.
+    double NextWork() const;
+
     Scene& GetScene() { return *scene_; }
     // Replaces the running scene at once (tests, start-up).
     Scene& NewScene(std::string name);
@@ -142,6 +150,7 @@ private:
     float deltaTime_ = 0;
     std::int64_t frame_ = 0;
     bool quit_ = false;
+    bool nextFrameAsked_ = false;
 
     std::unique_ptr<Scene> scene_;
     SceneSource sceneSource_;

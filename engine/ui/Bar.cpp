@@ -31,9 +31,18 @@ void Bar::SetMaxValue(float value) {
     if (std::isfinite(value)) Update(std::min(minValue_, value), value, value_);
 }
 
-float Bar::Fraction() const {
+float Bar::FractionOf(float value) const {
     const float range = maxValue_ - minValue_;
-    return range > 0 ? (value_ - minValue_) / range : 0;
+    return range > 0 ? (std::clamp(value, minValue_, maxValue_) - minValue_) / range : 0;
+}
+
+float Bar::Fraction() const {
+    return FractionOf(value_);
+}
+
+std::optional<float> Bar::GlideTargetFraction() const {
+    if (!glideTarget_ || !std::isfinite(*glideTarget_)) return std::nullopt;
+    return FractionOf(*glideTarget_);
 }
 
 void Bar::OnCreate() {

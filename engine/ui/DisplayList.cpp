@@ -1,6 +1,7 @@
 #include "engine/ui/DisplayList.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "engine/core/Engine.h"
@@ -31,7 +32,11 @@ void AddBar(const Bar& bar, const Rect& r, float scale, std::vector<DrawItem>& o
     const float thin = slider && slider->trackHeight > 0 ? slider->trackHeight * scale : r.height;
     const Rect track{r.left, r.top + (r.height - std::min(thin, r.height)) / 2, r.width,
                      std::min(thin, r.height)};
-    const float fraction = std::clamp(bar.Fraction(), 0.0f, 1.0f);
+    float fraction = std::clamp(bar.Fraction(), 0.0f, 1.0f);
+    // The last screen unit of a glide is not drawn: the bar shows where it is going.
+    if (const auto target = bar.GlideTargetFraction();
+        target && std::abs(*target - fraction) * track.width < 1)
+        fraction = *target;
     out.push_back(Fill(track, bar.backColor));
     const float filled = track.width * fraction;
     if (filled > 0) out.push_back(Fill({track.left, track.top, filled, track.height}, bar.fillColor));

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "screens/AnalyticsInit.h"
+#include "screens/BarGlide.h"
 #include "screens/ButtonController.h"
 #include "screens/HeroTopInfo.h"
 #include "screens/Map.h"
@@ -66,6 +67,21 @@ TEST_F(ScreensTest, TopBarGlidesTowardHealthAndFollowsItsMaximumAtOnce) {
     backend.Step();
     EXPECT_FLOAT_EQ(health.MaxValue(), 250);
     EXPECT_FLOAT_EQ(health.Value(), 2.4375f + (200 - 2.4375f) * 0.05f);
+}
+
+// While a bar is a screen unit or more from its target the frames keep coming; then the screen may rest.
+TEST_F(ScreensTest, AGlidingBarAsksForFramesUntilUnderAScreenUnitFromItsTarget) {
+    auto& bar = Make<Bar>("Bar");
+    bar.Owner().size = {200, 20};
+    bar.SetMaxValue(100);
+    int asked = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        backend.Step();
+        BarGlide::Toward(bar, 50);
+        asked += engine.NextWork() <= engine.Time();
+    }
+    EXPECT_EQ(asked, 89) << "50 x 0.95^n is under half a unit of value (one on screen) after 90 frames";
+    EXPECT_LT(bar.Value(), 50) << "the value itself glides on";
 }
 
 TEST_F(ScreensTest, MapZoomStaysInItsRange) {

@@ -1,5 +1,6 @@
 #include "engine/platform/sdl/SdlFrontEnd.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -52,6 +53,32 @@ bool HasDisplay() {
     const bool invisible =
         driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
     return !invisible || (asked && *asked);
+}
+
+#ifndef __EMSCRIPTEN__
+// Sleeps until input comes or `seconds` have passed; the seconds slept. SDL's own wait with a timeout
+// polls every millisecond on the video drivers that cannot wait (offscreen, dummy): a frame's sleep at a
+// time is cheap everywhere and answers input as fast as the frames would.
+double WaitForInput(double seconds) {
+    const double from = Seconds();
+    for (double slept = 0;; slept = Seconds() - from) {
+        SDL_PumpEvents();
+        if (slept >= seconds || SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return slept;
+        SDL_Delay(static_cast<Uint32>(std::min(seconds - slept, kFrameTime) * 1000) + 1);
+    }
+}
+#endif
+
+// Rectangles on whole pixels, as the painter draws them: something moving by less than a pixel (a bar
+// gliding the last of the way to its value) draws nothing new.
+void SnapToPixels(std::vector<DrawItem>& items, const Letterbox& box) {
+    for (DrawItem& item : items) {
+        const Vec2 a = box.ToPixels({item.rect.left, item.rect.top});
+        const Vec2 b = box.ToPixels({item.rect.Right(), item.rect.Bottom()});
+        const Vec2 from = box.ToScreen({std::round(a.x), std::round(a.y)});
+        const Vec2 to = box.ToScreen({std::round(b.x), std::round(b.y)});
+        item.rect = {from.x, from.y, to.x - from.x, to.y - from.y};
+    }
 }
 
 }  // namespace
@@ -110,17 +137,20 @@ SdlFrontEnd::~SdlFrontEnd() {
     screen_.reset();
 }
 
-void SdlFrontEnd::Run(const std::function<void()>& beforeFrame, int frames) {
+void SdlFrontEnd::Run(const std::function<bool()>& beforeFrame, int frames) {
     double last = Seconds();
 #ifdef __EMSCRIPTEN__
-    // The browser calls every frame and keeps the pace; out of sight it calls none.
-    BrowserPage::RunFrames([this, beforeFrame, frames, last, n = 0]() mutable {
+    // The browser calls every frame and keeps the pace; out of sight it calls none. At rest a call does
+    // nothing until input comes or the rest is over.
+    BrowserPage::RunFrames([this, beforeFrame, frames, last, n = 0, restUntil = 0.0]() mutable {
         if (frames >= 0 && n++ >= frames) return false;
         if (page_->TakeResumed()) last = Seconds();
         const double start = Seconds();
+        if (start < restUntil && !SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return true;
         const std::int64_t drawn = framesDrawn_;
         const bool going = Frame(beforeFrame, last);
         page_->AfterFrame(framesDrawn_ != drawn, (Seconds() - start) * 1000);
+        restUntil = Seconds() + pacer_.RestSeconds(engine_);
         return going;
     });
 #else
@@ -129,19 +159,28 @@ void SdlFrontEnd::Run(const std::function<void()>& beforeFrame, int frames) {
         if (!Frame(beforeFrame, last)) break;
         const double wait = start + kFrameTime - Seconds();
         if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
+        // At rest: asleep until input comes or the game has work due; the time counts as the frames it
+        // stands for, so a run of so many frames lasts as long as ever.
+        double rest = pacer_.RestSeconds(engine_);
+        if (frames >= 0) rest = std::min(rest, (frames - n - 1) * kFrameTime);
+        if (rest < kFrameTime) continue;
+        n += static_cast<int>(WaitForInput(rest) / kFrameTime);
     }
 #endif
 }
 
-bool SdlFrontEnd::Frame(const std::function<void()>& beforeFrame, double& last) {
+bool SdlFrontEnd::Frame(const std::function<bool()>& beforeFrame, double& last) {
     if (!engine_.Running()) return false;
     // The sound device opens in the frame after the first one shown: opening it (an audio context, in
     // a browser) takes about as long as drawing that frame, and there is nothing to hear before it.
     if (mixer_ && framesDrawn_ > 0)
         audio_ = std::make_unique<SdlAudioOutput>(*std::exchange(mixer_, nullptr));
     SDL_Event event;
-    while (SDL_PollEvent(&event))
+    bool input = false;
+    while (SDL_PollEvent(&event)) {
         Handle(event);
+        input = true;
+    }
     // Out of sight on a phone: nothing runs until the app comes back.
     while (background_ && engine_.Running() && SDL_WaitEvent(&event)) {
         Handle(event);
@@ -150,24 +189,31 @@ bool SdlFrontEnd::Frame(const std::function<void()>& beforeFrame, double& last) 
     if (!engine_.Running()) return false;
     // A turned phone or a resized window: the layout follows before the frame.
     engine_.SetScreenSize(screen_->Layout().ScreenSize());
-    if (beforeFrame) beforeFrame();
+    const bool scripted = beforeFrame && beforeFrame();
     if (!engine_.Running()) return false;
     const double now = Seconds();
     engine_.Step(now - last);
     last = now;
     if (!engine_.Running()) return false;
-    if (!hidden_) DrawIfChanged();
+    const bool drew = !hidden_ && DrawIfChanged();
+    pacer_.AfterFrame(!drew && !input && !scripted);
     return true;
 }
 
 bool SdlFrontEnd::DrawIfChanged() {
-    std::vector<DrawItem> items = DisplayList::Build(engine_);
+    std::vector<DrawItem> items = Snapshot();
     const Letterbox box = screen_->Layout();
     if (!redraw_ && box.PixelWidth() == drawnWidth_ && box.PixelHeight() == drawnHeight_ && items == drawn_)
         return false;
     Draw(std::move(items));
     screen_->Present();
     return true;
+}
+
+std::vector<DrawItem> SdlFrontEnd::Snapshot() const {
+    std::vector<DrawItem> items = DisplayList::Build(engine_);
+    SnapToPixels(items, screen_->Layout());
+    return items;
 }
 
 void SdlFrontEnd::Draw(std::vector<DrawItem> items) {
@@ -185,7 +231,7 @@ bool SdlFrontEnd::Screenshot(const std::filesystem::path& file, std::string& why
         whyNot = problem_;
         return false;
     }
-    Draw(DisplayList::Build(engine_));
+    Draw(Snapshot());
     const bool saved = screen_->SavePng(file, whyNot);
     if (screen_->Window()) screen_->Present();
     return saved;

@@ -2,9 +2,10 @@
 // The game for real: a window (the whole screen on a phone) drawn with SDL2, driven by mouse or touch,
 // with sound. Or, without any display, the same drawing on an offscreen picture for screenshots.
 //
-// A frame whose display list equals the one last drawn is not drawn again, and between frames the loop
-// sleeps until the next one is due, so a static screen costs almost nothing; the game's scripts still
-// run every frame. Closing the window quits the game (with its quit calls); going to the background on a
+// A frame whose display list, on whole pixels, equals the one last drawn is not drawn again, and between
+// frames the loop sleeps until the next one is due. After a few frames in which nothing changed it rests
+// (FramePacer): no frames at all until input comes or the game has work due, so a still screen costs
+// next to nothing. Closing the window quits the game (with its quit calls); going to the background on a
 // phone runs the quit calls, so the game is saved, and waits until it comes back. In a web page the
 // browser drives the frames instead (BrowserPage).
 #include <cstdint>
@@ -15,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/FramePacer.h"
 #include "engine/core/PointerInput.h"
 #include "engine/platform/sdl/SdlLibrary.h"
 #include "engine/ui/DisplayList.h"
@@ -45,9 +47,10 @@ public:
     bool Ok() const { return problem_.empty(); }
     const std::string& Problem() const { return problem_; }
 
-    // In a window: runs frames at the display's pace until the engine stops, or for `frames` frames when
-    // that is not negative. `beforeFrame` runs ahead of each frame (the automation script).
-    void Run(const std::function<void()>& beforeFrame, int frames);
+    // In a window: runs frames at the display's pace until the engine stops, or for `frames` frames' worth
+    // of time when that is not negative. `beforeFrame` runs ahead of each frame (the automation script);
+    // while it says it has more to do, the loop does not rest.
+    void Run(const std::function<bool()>& beforeFrame, int frames);
     // Draws the game as it is now and writes it as a PNG file.
     bool Screenshot(const std::filesystem::path& file, std::string& whyNot);
 
@@ -61,8 +64,10 @@ public:
 
 private:
     // One frame: events, the game's step and drawing; false once the game has stopped.
-    bool Frame(const std::function<void()>& beforeFrame, double& last);
+    bool Frame(const std::function<bool()>& beforeFrame, double& last);
     void Handle(const SDL_Event& event);
+    // What the screen shows now, on whole pixels.
+    std::vector<DrawItem> Snapshot() const;
     void Draw(std::vector<DrawItem> items);
     void Inject(PointerEvent::Kind kind, Vec2 pixels);
 
@@ -85,6 +90,7 @@ private:
     bool hidden_ = false;
     bool background_ = false;
     std::optional<SDL_FingerID> finger_;  // the one finger that drives the pointer
+    FramePacer pacer_;
     std::int64_t framesDrawn_ = 0;
 };
 

@@ -82,6 +82,33 @@ TEST(DisplayListTest, ABarFillsItsShareOfTheRectangle) {
     EXPECT_EQ(DisplayList::Build(engine).size(), 1u);
 }
 
+// A bar gliding toward a target: drawn where its value is until the rest of the way is under a screen unit,
+// then at the target, whatever the value does in that last unit.
+TEST(DisplayListTest, ABarIsDrawnAtItsGlideTargetOnceWithinAScreenUnit) {
+    Engine engine;
+    Scene& scene = engine.NewScene("T");
+    SceneObject& root = scene.CreateObject("Canvas");
+    root.AddComponent<Canvas>();
+    Bar& bar = Element(root, "Health", {200, 100, 0}, {400, 20}).AddComponent<Bar>();
+    bar.SetMaxValue(100);
+    bar.SetGlideTarget(50);
+    struct Case {
+        float value;
+        float drawnWidth;
+    };
+    const Case cases[] = {{40, 160},    {49.7f, 198.8f}, {49.8f, 200},
+                          {50.2f, 200}, {50.3f, 201.2f}, {100, 400}};
+    for (const Case& c : cases) {
+        bar.SetValue(c.value);
+        const auto items = DisplayList::Build(engine);
+        ASSERT_EQ(items.size(), 2u);
+        EXPECT_NEAR(items[1].rect.width, c.drawnWidth, 1e-3) << c.value;
+    }
+    bar.SetGlideTarget(500);
+    bar.SetValue(99.9f);
+    EXPECT_EQ(DisplayList::Build(engine)[1].rect.width, 400) << "a target past the end is drawn at the end";
+}
+
 TEST(DisplayListTest, ALabelsPlateFitsItsTextWhereTheAlignmentPutsIt) {
     Engine engine;
     Scene& scene = engine.NewScene("T");
