@@ -141,12 +141,15 @@ void SdlFrontEnd::Run(const std::function<bool()>& beforeFrame, int frames) {
     double last = Seconds();
 #ifdef __EMSCRIPTEN__
     // The browser calls every frame and keeps the pace; out of sight it calls none. At rest a call does
-    // nothing until input comes or the rest is over.
+    // nothing until input comes or the rest is over, and counts as a frame that drew nothing.
     BrowserPage::RunFrames([this, beforeFrame, frames, last, n = 0, restUntil = 0.0]() mutable {
         if (frames >= 0 && n++ >= frames) return false;
         if (page_->TakeResumed()) last = Seconds();
         const double start = Seconds();
-        if (start < restUntil && !SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return true;
+        if (start < restUntil && !SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) {
+            page_->AfterFrame(false, 0);
+            return true;
+        }
         const std::int64_t drawn = framesDrawn_;
         const bool going = Frame(beforeFrame, last);
         page_->AfterFrame(framesDrawn_ != drawn, (Seconds() - start) * 1000);

@@ -4,8 +4,48 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
+#include <system_error>
 
 namespace engine {
+
+namespace {
+
+// The renderer was chosen by name (SDL_RENDER_DRIVER): SDL takes it as it is.
+bool RendererAsked() {
+    const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    return asked && *asked;
+}
+
+// A desktop Linux machine without a graphics device has only a software OpenGL, which redraws the
+// whole window on the processor, costs a hundred megabytes and a quarter second to start: SDL's own
+// software renderer does the same drawing for a fraction of that. Known before anything is started.
+bool SoftwareGlOnly() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    std::error_code error;
+    return !RendererAsked() && !std::filesystem::exists("/dev/dri", error);
+#else
+    return false;
+#endif
+}
+
+// An OpenGL renderer on a software rasterizer (Mesa's llvmpipe or softpipe), found by its name.
+bool DrawsOnTheProcessor(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (RendererAsked() || SDL_GetRendererInfo(renderer, &info) != 0 || !info.name ||
+        std::string_view(info.name).find("opengl") == std::string_view::npos)
+        return false;
+    constexpr unsigned kGlRenderer = 0x1F01;
+    using GetString = const unsigned char* (*)(unsigned);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const auto* name = getString ? reinterpret_cast<const char*>(getString(kGlRenderer)) : nullptr;
+    if (!name) return false;
+    const std::string_view gl(name);
+    return gl.find("llvmpipe") != gl.npos || gl.find("softpipe") != gl.npos ||
+           gl.find("Software Rasterizer") != gl.npos;
+}
+
+}  // namespace
 
 std::unique_ptr<SdlScreen> SdlScreen::OpenWindow(const char* title, int width, int height,
                                                  std::string& whyNot) {
@@ -21,11 +61,17 @@ std::unique_ptr<SdlScreen> SdlScreen::OpenWindow(const char* title, int width, i
         return nullptr;
     }
     SDL_SetWindowMinimumSize(screen->window_.get(), 320, 180);
-    screen->renderer_.reset(
-        SDL_CreateRenderer(screen->window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
-    // No accelerated renderer: the software one still runs the game.
-    if (!screen->renderer_)
+    if (!SoftwareGlOnly())
+        screen->renderer_.reset(SDL_CreateRenderer(screen->window_.get(), -1,
+                                                   SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    if (screen->renderer_ && DrawsOnTheProcessor(screen->renderer_.get())) screen->renderer_.reset();
+    // No accelerated renderer, or one that only pretends: the software one runs the game, drawing straight
+    // into the window (SDL would otherwise put its picture on the screen through an OpenGL texture; the
+    // environment still has the last word).
+    if (!screen->renderer_) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         screen->renderer_.reset(SDL_CreateRenderer(screen->window_.get(), -1, SDL_RENDERER_SOFTWARE));
+    }
     if (!screen->renderer_) {
         whyNot = std::string("cannot draw in the window: ") + SDL_GetError();
         return nullptr;
