@@ -118,14 +118,13 @@ void Search(const Place& place, const Expedition::World& world, ExpeditionReport
             ItemMain* item = (world.storage.*drop->second)();
             world.storage.inventory = bag;
             if (!item) continue;
-            ItemMain& template_ = *item;
             if (freeSlot) {
-                report.found.push_back(Describe(template_));
-            } else if (Fits(world.bag, template_)) {
-                world.bag.AddItem(template_);
-                report.found.push_back(Describe(template_));
+                report.found.push_back(Describe(*item));
+            } else if (Fits(world.bag, *item)) {
+                world.bag.AddItem(*item);
+                report.found.push_back(Describe(*item));
             } else {
-                report.leftBehind.push_back(Describe(template_));
+                report.leftBehind.push_back(Describe(*item));
             }
         }
     }

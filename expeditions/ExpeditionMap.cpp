@@ -39,9 +39,12 @@ Window* Open(engine::Engine& engine, const engine::Ref<Window>& windowTemplate) 
 }
 }  // namespace
 
-void ExpeditionMap::OnStart() {
+void ExpeditionMap::OnCreate() {
     std::vector<std::string> problems;
     book_ = PlaceBook::Load(GetEngine(), problems);
+}
+
+void ExpeditionMap::OnStart() {
     MakeMarkers();
     LayOut();
 }
@@ -84,7 +87,7 @@ void ExpeditionMap::LayOut() {
     for (const Place& place : book_.places)
         points.push_back({picture->localPosition.x + (place.map.x / PlaceBook::kMapWidth - 0.5f) * size.x,
                           picture->localPosition.y + (place.map.y / PlaceBook::kMapHeight - 0.5f) * size.y});
-    Spread(points, kMarkerGap, boundsMin, boundsMax);
+    Spread(points, kMarkerGap, kBoundsMin, kBoundsMax);
     for (std::size_t i = 0; i < markers_.size() && i < points.size(); ++i)
         if (markers_[i]) markers_[i]->localPosition = {points[i].x, points[i].y, 0};
 }

@@ -24,8 +24,11 @@ class ExpeditionMap : public engine::Component {
 public:
     // The saved key of the last expedition's seed and place, written before it is resolved.
     static constexpr const char* kSeedKey = "Expedition";
-    // Markers stand at least this far apart on either axis, and inside these bounds of the page.
+    // Markers stand at least this far apart on either axis, their centres inside these bounds of the
+    // page: under its header and left of the zoom buttons.
     static constexpr float kMarkerGap = 72;
+    static constexpr engine::Vec2 kBoundsMin{-300, -190};
+    static constexpr engine::Vec2 kBoundsMax{250, 225};
 
     engine::Ref<Map> zoom;
     engine::Ref<engine::SceneObject> markers;  // the markers' parent, in the map picture's frame
@@ -34,8 +37,6 @@ public:
     engine::Ref<ReportWindow> reportWindow;
     engine::Ref<ItemStorage> storage;
     engine::Ref<PlayerData> hero;
-    engine::Vec2 boundsMin{-300, -190};
-    engine::Vec2 boundsMax{250, 225};
 
     const PlaceBook& Book() const { return book_; }
     // How many trips this map has sent the hero on, and the report of the last one.
@@ -45,6 +46,7 @@ public:
     // Sends the hero to place `index` with a seed drawn now.
     void Go(int index);
 
+    void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;
 

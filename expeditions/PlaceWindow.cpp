@@ -1,9 +1,9 @@
 #include "expeditions/PlaceWindow.h"
 
-#include "engine/assets/AssetLoader.h"
+#include <algorithm>
+
 #include "engine/core/ClassRegistry.h"
 #include "engine/services/Log.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "expeditions/Expedition.h"
 #include "expeditions/ExpeditionMap.h"

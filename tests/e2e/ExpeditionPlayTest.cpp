@@ -75,9 +75,13 @@ TEST(ExpeditionPlayTest, ATripFromTheMapIsSavedWholeAndReplaysFromItsSeed) {
         "frames 2\ntap Canvas/Menu/NewGame\nframes 5\n"
         "tap Canvas/Tabs/MapTab\nframes 3\n"
         "tap Canvas/Pages/MapPage/Places/Farmstead\nframes 10\n"
-        "screenshot expedition-place.png\n"
+        "screenshot " +
+        Playthrough::Shot("expedition-place.png").string() +
+        "\n"
         "tap PlaceWindow/Panel/Go\nframes 10\n"
-        "screenshot expedition-report.png\n"
+        "screenshot " +
+        Playthrough::Shot("expedition-report.png").string() +
+        "\n"
         "tap ReportWindow/Panel/CloseButton\nframes 3\n"
         "quit\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;

@@ -190,8 +190,8 @@ TEST_F(ExpeditionTest, GoingFromTheMapSavesTheSeedAndTheWholeResultAtOnce) {
     backend.Step();
     auto* map = page->GetComponent<ExpeditionMap>();
     ASSERT_NE(map, nullptr);
-    EXPECT_NE(page->FindChild("Places")->FindChild(map->Book().places.front().id), nullptr);
     ASSERT_GE(map->Book().places.size(), 6u);
+    EXPECT_NE(page->FindChild("Places")->FindChild(map->Book().places.front().id), nullptr);
     PlayerData::data.health = 100;
     map->Go(2);
     const auto seed = nlohmann::json::parse(engine.Prefs().GetString(ExpeditionMap::kSeedKey));
