@@ -21,10 +21,6 @@ std::string HeroText::GroupedRubles(int rubles, const std::string& language) {
     return text + kRuble;
 }
 
-std::string HeroText::PlainRubles(int rubles) {
-    return std::to_string(rubles) + kRuble;
-}
-
 std::string HeroText::NameBlock(const PlayerData::Data& hero) {
     return hero.player_name + " (" + std::to_string(hero.level) + ")\n" + hero.player_karma + "\n" +
            hero.player_proff;

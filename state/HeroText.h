@@ -10,8 +10,6 @@ public:
     // Digits grouped by thousands and "₽": a space between the groups for "RUS", a comma for any other
     // code (2 000 000₽, 2,000,000₽).
     static std::string GroupedRubles(int rubles, const std::string& language);
-    // Plain digits and "₽" (1000000₽).
-    static std::string PlainRubles(int rubles);
     // Three lines: the name with the level in brackets, the karma, the profession.
     static std::string NameBlock(const PlayerData::Data& hero);
     // The carried weight over the limit, each in its short form (10.7/20).

@@ -84,7 +84,7 @@ void Trader::OnDisable() {
 
 void Trader::OnFrame() {
     const PlayerData::Data& hero = PlayerData::data;
-    SetText(traderRublesText, HeroText::PlainRubles(hero.traderRubles));
+    SetText(traderRublesText, HeroText::GroupedRubles(hero.traderRubles, hero.language));
     SetText(myRublesText, HeroText::GroupedRubles(hero.rubles, hero.language));
     ShowWeight();
 }

@@ -22,7 +22,6 @@ TEST(HeroTextTest, RublesAreGroupedByThousandsWithTheLanguagesSeparator) {
         EXPECT_EQ(HeroText::GroupedRubles(c.rubles, "RUS"), c.rus);
         EXPECT_EQ(HeroText::GroupedRubles(c.rubles, "ENG"), c.other);
     }
-    EXPECT_EQ(HeroText::PlainRubles(1000000), "1000000₽");
 }
 
 TEST(HeroTextTest, NameBlockAndWeight) {

@@ -3,15 +3,19 @@
 // ends trading.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "engine/assets/AssetLoader.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/headless/HeadlessBackend.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/UiSystem.h"
 #include "inventory/InventorySlot.h"
 #include "inventory/RarityColour.h"
 #include "items/ItemMain.h"
 #include "state/PlayerData.h"
+#include "trading/PriceTag.h"
 #include "trading/TraderSlot.h"
 #include "windows/TradeMessage.h"
 
@@ -109,4 +113,42 @@ TEST_F(MainSceneTradeTest, SellingFromTheBagBesideTheTraderPage) {
     Tap("Trader/Panel/LeaveButton");
     EXPECT_FALSE(page.ActiveSelf());
     EXPECT_FALSE(PlayerData::data.trading);
+}
+
+TEST_F(MainSceneTradeTest, OffersAlwaysAndBagSlotsWhileTradingShowTheirPrice) {
+    const auto price = [this](const std::string& slot) {
+        const auto* label = Object(slot + "/Price").GetComponent<Label>();
+        return label->Visible() ? label->Text() : std::string();
+    };
+    auto& first = *Object("Canvas/Inventory/Slot1").GetComponent<InventorySlot>();
+    ASSERT_TRUE(first.item);
+    const std::string worth = PriceTag::Short(first.item->price * first.item->stack, true);
+    backend.Step();
+    EXPECT_EQ(price("Canvas/Inventory/Slot1"), "") << "only while trading";
+    Tap("Canvas/Tabs/TraderTab");
+    backend.StepFrames(2);
+    EXPECT_EQ(price("Canvas/Inventory/Slot1"), worth);
+    EXPECT_EQ(price("Canvas/Inventory/Slot30"), "") << "a free slot";
+    const ItemMain& offer = *Object("Trader/Panel/Offers/Offer1").GetComponent<TraderSlot>()->item;
+    EXPECT_EQ(price("Trader/Panel/Offers/Offer1"), PriceTag::Short(offer.price * offer.stack, true));
+}
+
+TEST(PriceTagTest, PricesAreWrittenShortEnoughForASlot) {
+    const struct {
+        int rubles;
+        const char* rus;
+        const char* eng;
+    } cases[] = {{0, "0₽", "0₽"},
+                 {950, "950₽", "950₽"},
+                 {9999, "9999₽", "9999₽"},
+                 {10000, "10к₽", "10k₽"},
+                 {12500, "12к₽", "12k₽"},
+                 {999999, "999к₽", "999k₽"},
+                 {2500000, "2,5М₽", "2.5M₽"},
+                 {2000000, "2М₽", "2M₽"},
+                 {INT_MAX, "2147М₽", "2147M₽"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(PriceTag::Short(c.rubles, true), c.rus);
+        EXPECT_EQ(PriceTag::Short(c.rubles, false), c.eng);
+    }
 }

@@ -134,7 +134,7 @@ TEST_F(TraderTest, EveryShowingOffersSixteenFreshCopiesFromTheLayoutsCategories)
 
 TEST_F(TraderTest, LabelsFollowTheRecordEveryFrame) {
     Show();
-    EXPECT_EQ(trader->traderRublesText->Text(), "1000000₽");
+    EXPECT_EQ(trader->traderRublesText->Text(), "1 000 000₽");
     EXPECT_EQ(trader->myRublesText->Text(), "2 000 000₽");
     EXPECT_EQ(trader->player_name->Text(), "DORVATSKILIN (1)\nнеизвестен\nсталкер");
     EXPECT_EQ(trader->weightText->Text(), "0/20");
@@ -147,6 +147,7 @@ TEST_F(TraderTest, LabelsFollowTheRecordEveryFrame) {
     PlayerData::data.rubles = 2000000;
     backend.Step();
     EXPECT_EQ(trader->myRublesText->Text(), "2,000,000₽");
+    EXPECT_EQ(trader->traderRublesText->Text(), "1,000,000₽");
 }
 
 TEST_F(TraderTest, AnEmptyCategoryLeavesItsSlotsEmptyShowingTheMask) {
