@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <utility>
 
 #include "engine/core/Engine.h"
@@ -56,11 +57,17 @@ bool HasDisplay() {
 }
 
 #ifndef __EMSCRIPTEN__
-// Sleeps until input comes or `seconds` have passed; the seconds slept. SDL's own wait with a timeout
-// polls every millisecond on the video drivers that cannot wait (offscreen, dummy): a frame's sleep at a
-// time is cheap everywhere and answers input as fast as the frames would.
+// Sleeps until input comes or `seconds` have passed; the seconds slept. Desktop video drivers wait for
+// input in the system; on the others (phones, offscreen, dummy) SDL's wait with a timeout polls every
+// millisecond, so there the loop sleeps a frame's time at a time, which answers input as fast as frames.
 double WaitForInput(double seconds) {
     const double from = Seconds();
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string_view name = driver ? driver : "";
+    if (name == "x11" || name == "wayland" || name == "windows" || name == "cocoa") {
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000));
+        return Seconds() - from;
+    }
     for (double slept = 0;; slept = Seconds() - from) {
         SDL_PumpEvents();
         if (slept >= seconds || SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return slept;
