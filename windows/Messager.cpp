@@ -19,6 +19,7 @@
 #include "windows/AmmoMessage.h"
 #include "windows/BackpackMessage.h"
 #include "windows/BodyMessage.h"
+#include "windows/Comparison.h"
 #include "windows/ConsumablesMessage.h"
 #include "windows/HeadMessage.h"
 #include "windows/ItemActions.h"
@@ -62,6 +63,18 @@ template <class Window, class Item>
 void OfferUse(Window& window, const Item& item, const engine::Ref<Item>& worn) {
     if (window.useButton) window.useButton->Owner().SetActive(worn != &item);
 }
+
+bool Russian() {
+    return PlayerData::data.language == "RUS";
+}
+
+// The information, then how the item compares with the one worn in its place.
+void AddComparison(Message& window, const ItemMain& item, const std::string& comparison) {
+    if (!window.information || comparison.empty()) return;
+    const std::string& about = Russian() ? item.informationRus : item.informationEng;
+    window.information->SetText(about.empty() ? comparison : about + "\n" + comparison);
+}
+
 }  // namespace
 
 Message* Messager::OpenWindow(const engine::Ref<Message>& windowTemplate) {
@@ -150,8 +163,10 @@ Window* Messager::OpenItemWindow(const engine::Ref<Window>& windowTemplate, Item
 
 void Messager::SendWeaponOneMessage(WeaponOne& weaponOne) {
     auto* window = OpenItemWindow<WeaponOneMessage, WeaponOne>(
-        weaponOneMessage, weaponOne,
-        [](WeaponOneMessage& w, WeaponOne& it) { OfferUse(w, it, PlayerData::data.weaponOne); });
+        weaponOneMessage, weaponOne, [](WeaponOneMessage& w, WeaponOne& it) {
+            OfferUse(w, it, PlayerData::data.weaponOne);
+            AddComparison(w, it, Comparison::OfWeapon(it, PlayerData::data.weaponOne, Russian()));
+        });
     if (!window) return;
     OfferReload(*window, weaponOne, PlayerData::data.weaponOne);
     ItemActions::PutOn(*window, window->useButton, weaponOne);
@@ -161,8 +176,10 @@ void Messager::SendWeaponOneMessage(WeaponOne& weaponOne) {
 
 void Messager::SendWeaponTwoMessage(WeaponTwo& weaponTwo) {
     auto* window = OpenItemWindow<WeaponTwoMessage, WeaponTwo>(
-        weaponTwoMessage, weaponTwo,
-        [](WeaponTwoMessage& w, WeaponTwo& it) { OfferUse(w, it, PlayerData::data.weaponTwo); });
+        weaponTwoMessage, weaponTwo, [](WeaponTwoMessage& w, WeaponTwo& it) {
+            OfferUse(w, it, PlayerData::data.weaponTwo);
+            AddComparison(w, it, Comparison::OfWeapon(it, PlayerData::data.weaponTwo, Russian()));
+        });
     if (!window) return;
     OfferReload(*window, weaponTwo, PlayerData::data.weaponTwo);
     ItemActions::PutOn(*window, window->useButton, weaponTwo);
@@ -171,8 +188,10 @@ void Messager::SendWeaponTwoMessage(WeaponTwo& weaponTwo) {
 }
 
 void Messager::SendHeadMessage(Head& head) {
-    auto* window = OpenItemWindow<HeadMessage, Head>(
-        headMessage, head, [](HeadMessage& w, Head& it) { OfferUse(w, it, PlayerData::data.head); });
+    auto* window = OpenItemWindow<HeadMessage, Head>(headMessage, head, [](HeadMessage& w, Head& it) {
+        OfferUse(w, it, PlayerData::data.head);
+        AddComparison(w, it, Comparison::OfArmour(it, PlayerData::data.head, Russian()));
+    });
     if (!window) return;
     ItemActions::PutOn(*window, window->useButton, head);
     ItemActions::Repair(*window, window->repairButton, head);
@@ -180,8 +199,10 @@ void Messager::SendHeadMessage(Head& head) {
 }
 
 void Messager::SendBodyMessage(Body& body) {
-    auto* window = OpenItemWindow<BodyMessage, Body>(
-        bodyMessage, body, [](BodyMessage& w, Body& it) { OfferUse(w, it, PlayerData::data.body); });
+    auto* window = OpenItemWindow<BodyMessage, Body>(bodyMessage, body, [](BodyMessage& w, Body& it) {
+        OfferUse(w, it, PlayerData::data.body);
+        AddComparison(w, it, Comparison::OfArmour(it, PlayerData::data.body, Russian()));
+    });
     if (!window) return;
     ItemActions::PutOn(*window, window->useButton, body);
     ItemActions::Repair(*window, window->repairButton, body);
@@ -190,8 +211,10 @@ void Messager::SendBodyMessage(Body& body) {
 
 void Messager::SendBackpackMessage(Backpack& backpack) {
     auto* window = OpenItemWindow<BackpackMessage, Backpack>(
-        backpackMessage, backpack,
-        [](BackpackMessage& w, Backpack& it) { OfferUse(w, it, PlayerData::data.backpack); });
+        backpackMessage, backpack, [](BackpackMessage& w, Backpack& it) {
+            OfferUse(w, it, PlayerData::data.backpack);
+            AddComparison(w, it, Comparison::OfBackpack(it, PlayerData::data.backpack, Russian()));
+        });
     if (!window) return;
     ItemActions::PutOn(*window, window->useButton, backpack);
     ItemActions::Repair(*window, window->repairButton, backpack);

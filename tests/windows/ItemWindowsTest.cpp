@@ -73,7 +73,8 @@ TEST(ItemWindowsTest, EachKindOpensItsWindowWithItsTextsPictureAndButtons) {
         EXPECT_EQ(window.descText->Text(), c.item->description);
         EXPECT_FALSE(c.item->description.empty());
         EXPECT_EQ(window.qualityText->Text(), "<color=#a3cc62>редкий</color>");
-        EXPECT_EQ(window.information->Text(), "Сведения");
+        // The information first; a backpack adds its slots.
+        EXPECT_EQ(window.information->Text().rfind("Сведения", 0), 0U);
         EXPECT_EQ(Bound(window), c.buttons);
         EXPECT_EQ(window.image->picture, nullptr);  // until the window starts
         scene.backend.Step();
@@ -85,7 +86,7 @@ TEST(ItemWindowsTest, EachKindOpensItsWindowWithItsTextsPictureAndButtons) {
         const Message& english = *scene.Windows(c.window).back();
         EXPECT_EQ(english.nameText->Text(), "English");
         EXPECT_EQ(english.descText->Text(), "");
-        EXPECT_EQ(english.information->Text(), "About");
+        EXPECT_EQ(english.information->Text().rfind("About", 0), 0U);
         PlayerData::data.language = "RUS";
     }
     EXPECT_TRUE(scene.Sounds().empty());  // opening a window plays nothing

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Label.h"
@@ -87,7 +88,15 @@ TEST_F(MainSceneItemWindowsTest, ArmourWindowShowsTheItemAndItsRepairButtonRepai
     const auto& message = *window->GetComponent<Message>();
     EXPECT_EQ(message.nameText->Text(), "Каска");
     EXPECT_NE(message.descText->Text().find("<color=red>30/100</color>"), std::string::npos);
-    EXPECT_EQ(message.information->Text(), helmet.informationRus);
+    // The information, then the difference to the worn gas mask, figure by figure.
+    const std::string& info = message.information->Text();
+    EXPECT_EQ(info.rfind(helmet.informationRus + "\nПротив надетого: ", 0), 0U) << info;
+    const int bullets = helmet.armorTrue - PlayerData::data.head->armorTrue;
+    ASSERT_NE(bullets, 0);
+    EXPECT_NE(info.find(std::string("пулестойк <color=") + (bullets > 0 ? "green>+" : "red>−") +
+                        std::to_string(std::abs(bullets)) + "</color>"),
+              std::string::npos)
+        << info;
     ASSERT_TRUE(helmet.sprite);
 
     backend.Tap({640, 622});  // the middle of three buttons
