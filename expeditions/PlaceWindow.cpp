@@ -36,6 +36,9 @@ void PlaceWindow::Show(const Place& place, int index, ExpeditionMap& map) {
         engine::Log::Write(DisplayText() + ": the window has no go button");
         return;
     }
+    if (auto* caption = goButton->Owner().FindChild("Caption"))
+        if (auto* label = caption->GetComponent<engine::Label>())
+            label->SetText(ExpeditionText::Russian(hero.language) ? "Идти" : "Go");
     const engine::Ref<ExpeditionMap> to(map);
     const engine::Ref<PlaceWindow> self(*this);
     goButton->AddListener([to, self, index] {
