@@ -36,4 +36,7 @@ set(PUSTOSH_WEB_LINK_OPTIONS
   -sEXPORTED_RUNTIME_METHODS=ccall
   -sMIN_WEBGL_VERSION=1
   -sMINIFY_HTML=0)
-set(PUSTOSH_WEB_LINK_DEPENDS ${_web}/shell.html ${_web}/library_pustosh.js)
+# What the page's post-build step makes from (CMakeLists.txt) relinks too, so it is never stale.
+set(PUSTOSH_WEB_LINK_DEPENDS ${_web}/shell.html ${_web}/library_pustosh.js ${_web}/service-worker.js
+    ${_web}/manifest.webmanifest ${CMAKE_SOURCE_DIR}/tools/web/make-offline.mjs
+    ${CMAKE_SOURCE_DIR}/tools/art/make-app-icons.mjs ${CMAKE_SOURCE_DIR}/assets/style.json)
