@@ -2,9 +2,11 @@
 //   node tests/web/browser-test.mjs WEB-DIR NODE-MODULES SHOT-DIR
 // Exit 0 when every check passed, 1 on the first that failed, 77 (skipped) without chromium.
 import { strict as assert } from 'node:assert';
-import { mkdirSync, mkdtempSync, rmSync } from 'node:fs';
+import { execFileSync } from 'node:child_process';
+import { cpSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { findChromium, launch, serve } from '../../tools/web/browser.mjs';
 import { GamePage } from './game-page.mjs';
 import { changedShare, decodePng } from './png.mjs';
@@ -17,8 +19,11 @@ if (!chromium) {
 }
 mkdirSync(shotDir, { recursive: true });
 
-const server = await serve(webDir);
 const profile = mkdtempSync(join(tmpdir(), 'pustosh-chromium-'));
+// The page is served from a copy: the test makes a new build of it later.
+const served = join(profile, 'served');
+cpSync(webDir, served, { recursive: true });
+let server = await serve(served);
 // A phone held sideways: touch, three device pixels to a CSS pixel.
 const context = await launch(nodeModules, chromium, profile,
   { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
@@ -37,6 +42,9 @@ try {
     if (m.type() === 'error') problems.push(`console error: ${m.text()}`);
   });
   page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
+
+  // The page tells once that the browser may clear its storage; that notice has a check of its own below.
+  await page.addInitScript(() => localStorage.setItem('pustosh-persist-told', '1'));
 
   const game = new GamePage(page, shotDir);
   const firstFrame = () => page.waitForFunction(() => window.Module?.frames?.drawn > 0, null, { timeout: 60000 });
@@ -241,6 +249,141 @@ try {
     await game.frames(10);
     const share = changedShare(bought, await game.shot('13-continued'), await game.area('Canvas/Inventory'));
     assert.ok(share < 0.01, `${percent(share)} of the bag differs from before the reload`);
+  });
+
+  await check('the page is an app: a manifest with the icons phones ask for, either way up, full screen', async () => {
+    const manifest = await page.evaluate(async () => (await fetch('manifest.webmanifest')).json());
+    assert.equal(manifest.display, 'fullscreen');
+    assert.equal(manifest.orientation, 'any');
+    const sizes = manifest.icons.map((icon) => icon.sizes);
+    assert.ok(sizes.includes('192x192') && sizes.includes('512x512'), `icons ${sizes}`);
+    assert.ok(manifest.icons.some((icon) => icon.purpose === 'maskable'), 'a maskable icon');
+    for (const icon of manifest.icons) {
+      const type = await page.evaluate(async (src) => (await fetch(src)).headers.get('content-type'), icon.src);
+      assert.equal(type, 'image/png', icon.src);
+    }
+  });
+
+  const cachedAfter = async () => {
+    await page.waitForFunction(() => window.Module?.offlineReady && navigator.serviceWorker.controller, null,
+                               { timeout: 60000 });
+    return page.evaluate(async () => caches.keys());
+  };
+  const startedAt = () => page.evaluate(() => Module.frames.firstDrawnAt);
+  const firstStart = await startedAt();
+  let caches = [];
+  await check('with the server stopped after the first visit, a reload still plays and finds the saved game', async () => {
+    caches = await cachedAfter();
+    assert.equal(caches.length, 1, `one build kept: ${caches}`);
+    await page.reload();
+    await firstFrame();
+    const cachedStart = await startedAt();
+    const port = new URL(server.url).port;
+    server.closeAllConnections();
+    await new Promise((done) => server.close(done));
+    await page.reload();
+    await firstFrame();
+    const offlineStart = await startedAt();
+    console.log(`   first frame: first start ${firstStart.toFixed(0)} ms, cached ${cachedStart.toFixed(0)} ms, ` +
+                `with the server stopped ${offlineStart.toFixed(0)} ms`);
+    assert.deepEqual((await game.saved('Hero')).rubles, hero.rubles);
+    await game.tap('Canvas/Menu/Continue');
+    await game.shown('Canvas/HelpButton');
+    server.port = port;
+  });
+
+  // The bag as the store holds it, slot by slot; the record outlives a new game in the same page.
+  const bagNow = async () => JSON.stringify([...(await game.slots(`${bag}Slot`))]);
+  let newGame = null;
+  await check('offline, the settings export the game as a download, and after a new game an import brings it back', async () => {
+    const played = await bagNow();
+    await game.tap('Canvas/SettingsButton');
+    await game.shown('Canvas/Settings/Export');
+    const download = page.waitForEvent('download');
+    await game.tap('Canvas/Settings/Export');
+    const file = join(profile, 'exported.json');
+    await (await download).saveAs(file);
+    const exported = JSON.parse(readFileSync(file, 'utf8'));
+    assert.equal(JSON.parse(exported.keys.Hero).rubles, hero.rubles);
+    await game.tap('Canvas/SettingsButton');
+    await game.gone('Canvas/Settings/Export');
+
+    await game.tap('Canvas/TopBar/BackButton');
+    await game.shown('Canvas/Menu/NewGame');
+    await game.tap('Canvas/Menu/NewGame');
+    await game.shown('Canvas/HelpButton');
+    await game.until('a new game\'s bag', async () => (await bagNow()) !== played);
+    newGame = await bagNow();
+
+    await game.tap('Canvas/SettingsButton');
+    await game.shown('Canvas/Settings/Import');
+    const chooser = page.waitForEvent('filechooser');
+    await game.tap('Canvas/Settings/Import');
+    await (await chooser).setFiles(file);
+    await game.shown('ConfirmWindow/Panel/Answers/Yes');
+    await game.shot('14-import-ask');
+    await game.tap('ConfirmWindow/Panel/Answers/Yes');
+    await game.until('the exported bag back', async () => (await bagNow()) === played);
+  });
+
+  await check('a generation loads from the start screen: the new game the import replaced', async () => {
+    await game.shown('Canvas/TopBar/BackButton');
+    await game.tap('Canvas/TopBar/BackButton');
+    await game.shown('Canvas/Menu/Load');
+    await game.tap('Canvas/Menu/Load');
+    await game.shown('LoadPanel/Row1');
+    await game.shot('15-generations');
+    await game.tap('LoadPanel/Row1');
+    await game.shown('ConfirmWindow/Panel/Answers/Yes');
+    await game.tap('ConfirmWindow/Panel/Answers/Yes');
+    await game.shown('Canvas/HelpButton');
+    await game.until('the new game\'s bag', async () => (await bagNow()) === newGame);
+  });
+
+  await check('a new build served replaces the old cache whole, once the player takes it', async () => {
+    // The new build: the same page with its script changed, and a service worker made for it.
+    writeFileSync(join(served, 'index.js'), readFileSync(join(served, 'index.js'), 'utf8') + '\n// a new build\n');
+    const tool = join(dirname(fileURLToPath(import.meta.url)), '../../tools/web/make-offline.mjs');
+    execFileSync(process.execPath, [tool, served]);
+    server = await serve(served, Number(server.port));
+    await page.reload();
+    await firstFrame();
+    await page.waitForFunction(() => window.Module?.updateReady, null, { timeout: 60000 });
+    const offered = await page.evaluate(() => document.getElementById('update').textContent);
+    assert.match(offered, /новая версия/);
+    const stillOld = await page.evaluate(async () => caches.match('index.js').then((r) => r.text()));
+    assert.ok(!stillOld.includes('// a new build'), 'the old build plays on until the player takes the new one');
+    const reloaded = page.waitForEvent('framenavigated');
+    await page.click('#update');
+    await reloaded;
+    await firstFrame();
+    const now = await page.evaluate(async () => caches.keys());
+    assert.equal(now.length, 1, `one build kept: ${now}`);
+    assert.notEqual(now[0], caches[0], 'the new build\'s cache');
+    const script = await page.evaluate(async () => caches.match('index.js').then((r) => r.text()));
+    assert.ok(script.includes('// a new build'), 'the new build\'s script is the one kept');
+    await game.tap('Canvas/Menu/Continue');
+    await game.shown('Canvas/HelpButton');
+    assert.equal(await bagNow(), newGame, 'the saved game survives the new build');
+  });
+
+  await check('a browser that may clear the page\'s storage is told so once', async () => {
+    const told = await context.newPage();
+    await told.addInitScript(() => {
+      if (!sessionStorage.getItem('reloaded')) localStorage.removeItem('pustosh-persist-told');
+      navigator.storage.persist = async () => false;
+    });
+    const shown = async () => {
+      await told.waitForFunction(() => window.Module?.storage?.persisted === false, null, { timeout: 60000 });
+      return told.evaluate(() => getComputedStyle(document.getElementById('status')).opacity === '1' &&
+                                 /стереть/.test(document.getElementById('status').textContent));
+    };
+    await told.goto(server.url);
+    assert.ok(await shown(), 'told the first time');
+    await told.evaluate(() => sessionStorage.setItem('reloaded', '1'));
+    await told.reload();
+    assert.ok(!(await shown()), 'and not again');
+    await told.close();
   });
 
   await check('the console has no errors', async () => {
