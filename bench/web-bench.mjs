@@ -1,5 +1,6 @@
-// Figures of the web build: what a phone downloads, how soon the first frame shows, what a steady frame
-// costs. They report and never assert.
+// Figures of the web build: what a phone downloads, how soon the first frame shows (the first start, and
+// the second, with everything kept by the service worker), what a steady frame costs. They report and
+// never assert.
 //   node bench/web-bench.mjs WEB-DIR NODE-MODULES
 import { mkdtempSync, readFileSync, readdirSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -38,6 +39,7 @@ if (!chromium) {
 }
 const server = await serve(webDir);
 const firsts = [];
+const seconds = [];
 const work = [];
 const intervals = [];
 for (let run = 0; run < runs; run++) {
@@ -55,10 +57,42 @@ for (let run = 0; run < runs; run++) {
   const b = await page.evaluate(() => ({ ...Module.frames, at: performance.now() }));
   work.push((b.totalMs - a.totalMs) / (b.count - a.count));
   intervals.push((b.at - a.at) / (b.count - a.count));
+  // The second start: the page closed once its offline copy is kept, and opened again in a new tab.
+  await page.waitForFunction(() => window.Module?.offlineReady, null, { timeout: 60000 });
+  await page.close();
+  const again = await context.newPage();
+  await again.goto(server.url);
+  await again.waitForFunction(() => window.Module?.frames?.firstDrawnAt != null, null, { timeout: 60000 });
+  seconds.push(await again.evaluate(() => Module.frames.firstDrawnAt));
+  await context.close();
+  rmSync(profile, { recursive: true, force: true });
+}
+// The same two starts over a phone's network (4G as browsers emulate it: 9 Mbit/s down, 170 ms round
+// trips): the first start waits for the download, the second does not touch the network.
+const phone = { offline: false, latency: 170, downloadThroughput: 9e6 / 8, uploadThroughput: 1.5e6 / 8 };
+const phoneFirsts = [];
+const phoneSeconds = [];
+for (let run = 0; run < 3; run++) {
+  const profile = mkdtempSync(join(tmpdir(), 'pustosh-bench-'));
+  const context = await launch(nodeModules, chromium, profile, { viewport: { width: 1280, height: 720 } });
+  const start = async (page) => {
+    await (await context.newCDPSession(page)).send('Network.emulateNetworkConditions', phone);
+    await page.goto(server.url);
+    await page.waitForFunction(() => window.Module?.frames?.firstDrawnAt != null, null, { timeout: 120000 });
+    return page.evaluate(() => Module.frames.firstDrawnAt);
+  };
+  const page = context.pages()[0] ?? await context.newPage();
+  phoneFirsts.push(await start(page));
+  await page.waitForFunction(() => window.Module?.offlineReady, null, { timeout: 120000 });
+  await page.close();
+  phoneSeconds.push(await start(await context.newPage()));
   await context.close();
   rmSync(profile, { recursive: true, force: true });
 }
 server.close();
 console.log(`first frame after the page starts loading: ${median(firsts).toFixed(0)} ms (median of ${runs})`);
+console.log(`the same at the second start, everything kept offline: ${median(seconds).toFixed(0)} ms (median of ${runs})`);
+console.log(`over a phone's 4G: first start ${median(phoneFirsts).toFixed(0)} ms, second start ` +
+            `${median(phoneSeconds).toFixed(0)} ms (medians of 3)`);
 console.log(`steady frame, the game's work: ${median(work).toFixed(2)} ms a frame`);
 console.log(`steady frame interval: ${median(intervals).toFixed(1)} ms (${(1000 / median(intervals)).toFixed(0)} frames a second)`);
