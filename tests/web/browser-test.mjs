@@ -311,6 +311,9 @@ try {
     await game.tap('Canvas/TopBar/BackButton');
     await game.shown('Canvas/Menu/NewGame');
     await game.tap('Canvas/Menu/NewGame');
+    // Over a saved game the start screen asks first.
+    await game.shown('ConfirmWindow/Panel/Answers/Yes');
+    await game.tap('ConfirmWindow/Panel/Answers/Yes');
     await game.shown('Canvas/HelpButton');
     await game.until('a new game\'s bag', async () => (await bagNow()) !== played);
     newGame = await bagNow();
