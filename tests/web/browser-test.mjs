@@ -246,6 +246,9 @@ try {
     await game.shot('12-reloaded');
     await game.tap('Canvas/Menu/Continue');
     await game.shown('Canvas/HelpButton');
+    // The bag was last seen while trading, when its slots show the trader's prices.
+    await game.tap('Canvas/Tabs/TraderTab');
+    await game.shown('Trader/Panel/Offers/Offer1');
     await game.frames(10);
     const share = changedShare(bought, await game.shot('13-continued'), await game.area('Canvas/Inventory'));
     assert.ok(share < 0.01, `${percent(share)} of the bag differs from before the reload`);
