@@ -1,9 +1,9 @@
 #include "screens/NewerSaveOnly.h"
 
+#include "engine/core/ClassRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/prefs/PreferenceStore.h"
-#include "engine/core/ClassRegistry.h"
 
 namespace {
 const engine::ClassRegistrar<NewerSaveOnly> registrar("NewerSaveOnly");

@@ -2,9 +2,9 @@
 
 #include <ctime>
 
+#include "engine/core/ClassRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/prefs/PreferenceStore.h"
-#include "engine/core/ClassRegistry.h"
 #include "engine/services/Log.h"
 #include "state/PlayerData.h"
 #include "state/SavedGame.h"
