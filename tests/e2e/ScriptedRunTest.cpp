@@ -74,6 +74,15 @@ TEST_F(ScriptedRunTest, HeadlessScreenshotsShowTheDemoAndATapThroughTheCamera) {
 }
 #endif
 
+#if PUSTOSH_HAS_SDL
+TEST_F(ScriptedRunTest, AScreenshotThatCannotBeWrittenFailsTheRunAndNamesItsLine) {
+    const auto run = Play("frames 1\nscreenshot /dev/full\nquit\n");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.output.find("script.txt:2: screenshot failed: cannot write /dev/full"), std::string::npos)
+        << run.output;
+}
+#endif
+
 TEST_F(ScriptedRunTest, AStepThatLeadsNowhereStopsTheRunAndNamesItsLine) {
     const auto run = Play(
         "frames 1\n"

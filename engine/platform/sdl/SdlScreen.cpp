@@ -132,8 +132,16 @@ bool SdlScreen::SavePng(const std::filesystem::path& file, std::string& whyNot) 
         whyNot = std::string("cannot read the screen: ") + SDL_GetError();
         return false;
     }
-    if (IMG_SavePNG(shot.get(), file.string().c_str()) != 0) {
-        whyNot = "cannot write " + file.string() + ": " + IMG_GetError();
+    SDL_RWops* out = SDL_RWFromFile(file.string().c_str(), "wb");
+    if (!out) {
+        whyNot = "cannot write " + file.string() + ": " + SDL_GetError();
+        return false;
+    }
+    const bool written = IMG_SavePNG_RW(shot.get(), out, 0) == 0;
+    // A full disk may show only when the buffered rest goes out, as the file closes.
+    const bool closed = SDL_RWclose(out) == 0;
+    if (!written || !closed) {
+        whyNot = "cannot write " + file.string() + ": " + SDL_GetError();
         return false;
     }
     return true;
