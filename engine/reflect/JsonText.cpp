@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/reflect/RealText.h"
+#include "engine/services/ControlCharacters.h"
 
 namespace engine {
 
@@ -106,10 +107,6 @@ private:
     std::vector<Open_> open_;
     std::string error_;
 };
-
-bool Continuation(unsigned char c) {
-    return (c & 0xC0) == 0x80;
-}
 }  // namespace
 
 bool JsonText::Parse(std::string_view text, json& out, std::string& error) {
@@ -183,11 +180,7 @@ std::string JsonText::Dump(const nlohmann::ordered_json& value) {
 }
 
 std::string JsonText::Cut(std::string_view text, std::size_t length) {
-    if (text.size() <= length) return std::string(text);
-    std::size_t end = length;
-    while (end > 0 && Continuation(static_cast<unsigned char>(text[end])))
-        --end;
-    return std::string(text.substr(0, end)) + "…";
+    return CutText(text, length);
 }
 
 std::string JsonText::Excerpt(const json& value) {

@@ -11,6 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/reflect/FieldCodec.h"
 #include "engine/reflect/JsonText.h"
+#include "engine/services/Log.h"
 
 namespace engine {
 
@@ -74,7 +75,7 @@ void SceneBuilder::ReadSceneFile(const std::filesystem::path& relativeFile) {
     const std::string file = relativeFile.generic_string();
     for (auto it = doc.begin(); it != doc.end(); ++it)
         if (it.key() != "include" && it.key() != "objects")
-            Problem(file + ": unknown key '" + it.key() + "'");
+            Problem(file + ": unknown key '" + Log::Value(it.key()) + "'");
     if (doc.contains("include")) {
         if (!doc["include"].is_array()) {
             Problem(file + ": \"include\" must be a list of template files");
@@ -101,7 +102,7 @@ void SceneBuilder::ReadTemplateFile(const std::filesystem::path& relativeFile, c
     json doc;
     if (!ReadJson(relativeFile, from.empty() ? "" : file + " (included from " + from + ")", doc)) return;
     for (auto it = doc.begin(); it != doc.end(); ++it)
-        if (it.key() != "templates") Problem(file + ": unknown key '" + it.key() + "'");
+        if (it.key() != "templates") Problem(file + ": unknown key '" + Log::Value(it.key()) + "'");
     includeChain_.assign({file});
     if (doc.contains("templates")) ReadObjects(doc["templates"], file, true);
     includeChain_.clear();
@@ -151,7 +152,7 @@ void SceneBuilder::ReadInclude(const json& j, const std::string& file, const std
     if (!ReadJson(piece, label, doc)) return;
     pieces_.insert(piece);
     for (auto it = doc.begin(); it != doc.end(); ++it)
-        if (it.key() != "objects") Problem(label + ": unknown key '" + it.key() + "'");
+        if (it.key() != "objects") Problem(label + ": unknown key '" + Log::Value(it.key()) + "'");
     if (!doc.contains("objects") || !doc["objects"].is_array()) {
         Problem(label + ": a scene piece holds {\"objects\": [OBJECT, ...]}");
         return;
@@ -207,7 +208,7 @@ void SceneBuilder::ReadObject(const json& j, const std::string& file, const std:
             else
                 Problem(ctx.where + ": not an anchor name: " + it->dump());
         } else if (key != "upright") {
-            Problem(where + ": unknown key '" + key + "'");
+            Problem(where + ": unknown key '" + Log::Value(key) + "'");
         }
     }
     if (j.contains("upright")) ReadUpright(j["upright"], object, where + ": upright");
@@ -254,7 +255,7 @@ void SceneBuilder::ReadUpright(const json& j, SceneObject& object, const std::st
             place.anchor = it->is_string() ? Anchor::Parse(it->get<std::string>()) : std::nullopt;
             if (!place.anchor) Problem(ctx.where + ": not an anchor name: " + it->dump());
         } else {
-            Problem(where + ": unknown key '" + it.key() + "'");
+            Problem(where + ": unknown key '" + Log::Value(it.key()) + "'");
         }
     }
     // Kept as a change from the sideways place, so what moves the object (a script, a column) moves it
@@ -272,7 +273,7 @@ void SceneBuilder::ReadComponent(const json& j, SceneObject& object, const std::
     const std::string className = j["class"].get<std::string>();
     const ClassInfo* cls = ClassRegistry::Instance().Find(className);
     if (!cls || !cls->Creatable()) {
-        Problem(where + ": unknown class '" + className + "'");
+        Problem(where + ": unknown class '" + Log::Value(className) + "'");
         return;
     }
     Component& c = object.AddComponent(*cls);
@@ -289,7 +290,7 @@ void SceneBuilder::ReadComponent(const json& j, SceneObject& object, const std::
         }
         const FieldInfo* f = cls->FindField(it.key());
         if (!f) {
-            Problem(where + ": unknown field '" + it.key() + "' of class " + className);
+            Problem(where + ": unknown field '" + Log::Value(it.key()) + "' of class " + className);
             continue;
         }
         ctx.where = where + ": " + className + "." + it.key();
@@ -351,7 +352,7 @@ void SceneBuilder::Finish() {
     for (auto& p : pending_) {
         SceneObject* target = Lookup(p.path, p.from);
         if (!target) {
-            Problem(p.where + ": the reference '" + p.path + "' leads nowhere");
+            Problem(p.where + ": the reference '" + Log::Value(p.path) + "' leads nowhere");
             continue;
         }
         if (std::string err = p.bind(target); !err.empty()) Problem(p.where + ": '" + p.path + "': " + err);

@@ -76,14 +76,13 @@ void Analytics::ContinueOnMainThread(const DependencyCheck& task,
 
 void Analytics::LogEvent(const std::string& name) {
     if (name.empty() || CharacterCount(name) > kMaxEventNameLength || HasControlCharacter(name)) {
-        Log::Write("Analytics: refused event name \"" + EscapeControlCharacters(name) +
-                   "\": it must be 1 to " + std::to_string(kMaxEventNameLength) +
-                   " characters without control characters");
+        Log::Write("Analytics: refused event name \"" + Log::Value(name) + "\": it must be 1 to " +
+                   std::to_string(kMaxEventNameLength) + " characters without control characters");
         return;
     }
     if (!collecting_) return;
     if (file_.empty()) {
-        Log::Write("Analytics: no events file set; dropped event \"" + name + "\"");
+        Log::Write("Analytics: no events file set; dropped event \"" + Log::Value(name) + "\"");
         return;
     }
     const nlohmann::json event = {{"event", name}, {"time", FormatUtcNow("%Y-%m-%dT%H:%M:%SZ")}};
@@ -91,7 +90,9 @@ void Analytics::LogEvent(const std::string& name) {
     std::ofstream out(file_, std::ios::app);
     out << event.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
     out.flush();
-    if (!out) Log::Write("Analytics: cannot write " + file_.string() + "; dropped event \"" + name + "\"");
+    if (!out)
+        Log::Write("Analytics: cannot write " + file_.string() + "; dropped event \"" + Log::Value(name) +
+                   "\"");
 }
 
 }  // namespace engine

@@ -53,6 +53,14 @@ void AppendEscaped(unsigned char byte, std::string& out) {
 
 }  // namespace
 
+std::string CutText(std::string_view text, std::size_t length) {
+    if (text.size() <= length) return std::string(text);
+    std::size_t end = length;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)  // inside a letter
+        --end;
+    return std::string(text.substr(0, end)) + "…";
+}
+
 bool HasControlCharacter(std::string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i)
         if (ControlLength(text, i) > 0) return true;

@@ -14,6 +14,10 @@ std::mutex& LogMutex() {
     static std::mutex m;
     return m;
 }
+std::string Marked(std::string_view text, std::size_t length) {
+    if (text.size() <= length) return std::string(text);
+    return CutText(text, length) + " (cut, " + std::to_string(text.size()) + " bytes in all)";
+}
 std::unique_ptr<std::ofstream>& LogFile() {
     static std::unique_ptr<std::ofstream> file;
     return file;
@@ -25,9 +29,15 @@ Log::Capture*& Log::CurrentCapture() {
     return current;
 }
 
+std::string Log::Value(std::string_view text) {
+    return Marked(text, kValueLength);
+}
+
 void Log::Write(std::string_view text) {
-    // Names in entries come from outside (hero names, files, saves): one entry stays one line.
-    const std::string line = EscapeControlCharacters(text);
+    // Names in entries come from outside (hero names, files, saves): one entry stays one line, and
+    // one that a value from outside made huge stays short.
+    std::string line = EscapeControlCharacters(text);
+    if (line.size() > kMaxEntry) line = Marked(line, kMaxEntry);
     std::lock_guard lock(LogMutex());
     if (Capture* c = CurrentCapture()) {
         c->lines_.push_back(line);

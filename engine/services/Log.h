@@ -11,7 +11,13 @@ namespace engine {
 
 class Log {
 public:
+    // An entry longer than kMaxEntry is cut there, marked as cut.
     static void Write(std::string_view line);
+    // A value from outside data (a name, a key) as an entry shows it: its first kValueLength
+    // characters, marked as cut with its whole size, so a huge one never fills the log.
+    static std::string Value(std::string_view text);
+    static constexpr std::size_t kValueLength = 200;
+    static constexpr std::size_t kMaxEntry = 2000;
 
     // Appends every line to this file as well (the data folder's log).
     static void SetFile(const std::string& path);

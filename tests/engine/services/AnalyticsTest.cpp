@@ -92,6 +92,15 @@ TEST_F(AnalyticsTest, NamesTheServiceDoesNotTakeAreRefusedAndLogged) {
     }
 }
 
+TEST_F(AnalyticsTest, AHugeRefusedNameIsLoggedAsAnExcerpt) {
+    analytics.SetFile(file);
+    Log::Capture log;
+    analytics.LogEvent(std::string(1 << 20, 'x'));  // a hero's name of a megabyte, on every start
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_LT(log.Lines()[0].size(), 400u);
+    EXPECT_NE(log.Lines()[0].find("(cut, 1048576 bytes in all)"), std::string::npos);
+}
+
 TEST_F(AnalyticsTest, InvalidUtf8InANameIsWrittenReplacedNotThrown) {
     analytics.SetFile(file);
     analytics.LogEvent("bad\xff\xfename");

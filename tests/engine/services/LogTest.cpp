@@ -24,3 +24,22 @@ TEST(LogTest, AnEntryStaysOneLineWhateverTheNamesInItHold) {
         EXPECT_EQ(log.Lines()[0], shown);
     }
 }
+
+// A value from outside shows as its start and its size; an entry made huge some other way is cut too.
+TEST(LogTest, AHugeValueOrEntryIsCutAndMarked) {
+    std::string huge = "a";  // then two-byte letters: the cut falls inside one
+    while (huge.size() < (1u << 20) - 1)
+        huge += "ж";
+    huge += "b";
+    const std::string value = Log::Value(huge);
+    EXPECT_LE(value.size(), Log::kValueLength + 40);
+    EXPECT_TRUE(value.starts_with(huge.substr(0, 199)));
+    EXPECT_TRUE(value.ends_with("… (cut, 1048576 bytes in all)")) << value.substr(value.size() - 40);
+    EXPECT_EQ(Log::Value("Шлем"), "Шлем");
+
+    Log::Capture log;
+    Log::Write("entry " + huge);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_LE(log.Lines()[0].size(), Log::kMaxEntry + 40);
+    EXPECT_TRUE(log.Lines()[0].ends_with(" bytes in all)"));
+}
