@@ -14,6 +14,7 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/UiSystem.h"
+#include "windows/Messager.h"
 #if PUSTOSH_HAS_SDL
 #include "engine/platform/sdl/Painter.h"
 #include "engine/platform/sdl/SdlLibrary.h"
@@ -72,6 +73,29 @@ void BM_MainSteadyFrameLogic(benchmark::State& state) {
         main.GetEngine().Step(kFrame);
 }
 BENCHMARK(BM_MainSteadyFrameLogic)->Unit(benchmark::kMicrosecond);
+
+// A frame of the main scene under many open notices (the help control tapped that often): the frame
+// must cost in proportion to the windows open.
+void BM_MainFrameWithOpenNotices(benchmark::State& state) {
+    MainScene main(false);
+    Messager* messager = main.Ok() ? Messager::Find(main.GetEngine()) : nullptr;
+    if (!messager) {
+        state.SkipWithError("the main scene did not load");
+        return;
+    }
+    for (int i = 0; i < state.range(0); ++i)
+        messager->SendStandartMessage("Помощь", "Нажмите на предмет в рюкзаке, чтобы открыть его окно.");
+    for (int i = 0; i < 30; ++i)  // every window grown in and laid out
+        main.GetEngine().Step(kFrame);
+    for (auto _ : state)
+        main.GetEngine().Step(kFrame);
+}
+BENCHMARK(BM_MainFrameWithOpenNotices)
+    ->ArgName("notices")
+    ->Arg(250)
+    ->Arg(500)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond);
 
 #if PUSTOSH_HAS_SDL
 void BM_MainSteadyFrameDrawn(benchmark::State& state) {

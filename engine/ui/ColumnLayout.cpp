@@ -22,13 +22,25 @@ float ColumnLayout::LaidOutHeight(const Label& label) {
     return static_cast<float>(lines.size()) * TextMetrics::LineHeightAt(size);
 }
 
+float ColumnLayout::HeightOf(const Label& label, std::size_t index) {
+    if (measured_.size() <= index) measured_.resize(index + 1);
+    Measured& m = measured_[index];
+    const float width = label.Owner().LaidOutSize().x;
+    if (m.label != &label || m.text != label.Text() || m.fontSize != label.FontSize() || m.width != width ||
+        m.wrap != label.Wrap() || m.visible != label.Visible())
+        m = {&label,       label.Text(),    label.FontSize(),    width,
+             label.Wrap(), label.Visible(), LaidOutHeight(label)};
+    return m.height;
+}
+
 void ColumnLayout::Arrange() {
     SceneObject& owner = Owner();
     float height = paddingTop;
     bool first = true;
+    std::size_t index = 0;
     for (const auto& child : owner.Children()) {
         if (child->IsCut() || !child->ActiveSelf()) continue;
-        if (const auto* label = child->GetComponent<Label>()) child->size.y = LaidOutHeight(*label);
+        if (const auto* label = child->GetComponent<Label>()) child->size.y = HeightOf(*label, index++);
         if (child->size.y <= 0) continue;
         if (!first) height += spacing;
         first = false;

@@ -3,6 +3,9 @@
 // window fits its text with no dead space. A child with a label is as tall as its text laid out in its
 // width (LaidOutHeight); a label with no text takes no room at all; other children keep their height.
 // Runs after every frame's scripts, so texts set this frame are fitted before they are drawn.
+#include <string>
+#include <vector>
+
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -22,6 +25,22 @@ public:
     static float LaidOutHeight(const Label& label);
 
     static void Describe(ClassDescription<ColumnLayout>& d);
+
+private:
+    // What each label child was last laid out from, and the height it gave: a window's texts seldom
+    // change, and the screen may hold a thousand windows, each arranged every frame.
+    struct Measured {
+        const Label* label = nullptr;
+        std::string text;
+        float fontSize = 0;
+        float width = 0;
+        bool wrap = false;
+        bool visible = false;
+        float height = 0;
+    };
+    float HeightOf(const Label& label, std::size_t index);
+
+    std::vector<Measured> measured_;
 };
 
 }  // namespace engine

@@ -41,7 +41,6 @@ TEST(ColumnLayoutTest, AWindowIsAsTallAsItsTextAndEmptyLinesTakeNoRoom) {
     SceneObject& button = panel.CreateChild("Button");
     button.size = {100, 64};
     column.Arrange();
-    TextMetrics::Install({}, {});
 
     EXPECT_FLOAT_EQ(panel.FindChild("Title")->size.y, 12);
     EXPECT_FLOAT_EQ(text.Owner().size.y, 24);
@@ -51,6 +50,18 @@ TEST(ColumnLayoutTest, AWindowIsAsTallAsItsTextAndEmptyLinesTakeNoRoom) {
     EXPECT_FLOAT_EQ(panel.FindChild("Title")->localPosition.y, top + 20 + 6);
     EXPECT_FLOAT_EQ(text.Owner().localPosition.y, top + 20 + 12 + 5 + 12);
     EXPECT_FLOAT_EQ(button.localPosition.y, panel.size.y / 2 - 30 - 32);
+
+    // A text, a width or an empty line that changes is laid out anew on the next arrangement.
+    text.SetText("aaaa bbbb cccc dddd eeee");
+    column.Arrange();
+    EXPECT_FLOAT_EQ(text.Owner().size.y, 36);
+    text.Owner().size.x = 50;
+    column.Arrange();
+    EXPECT_FLOAT_EQ(text.Owner().size.y, 60);
+    panel.FindChild("Quality")->GetComponent<Label>()->SetText("x");
+    column.Arrange();
+    EXPECT_FLOAT_EQ(panel.FindChild("Quality")->size.y, 12);
+    TextMetrics::Install({}, {});
 }
 
 TEST(ColumnLayoutTest, AWindowGrowsInWithinItsTimeAndASwitchShowsOneMarkPerState) {
