@@ -61,7 +61,6 @@ void Body::FillMainMessage() {
 
 void Body::Describe(engine::ClassDescription<Body>& d) {
     DescribeArmourFields(d);
-    d.Field("messageBool", &Body::messageBool, engine::Persist::No);
     d.Field("messagerBody", &Body::messagerBody);
     DescribeArmourOperations(d);
 }

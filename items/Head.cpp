@@ -61,7 +61,6 @@ void Head::FillMainMessage() {
 
 void Head::Describe(engine::ClassDescription<Head>& d) {
     DescribeArmourFields(d);
-    d.Field("messageBool", &Head::messageBool, engine::Persist::No);
     d.Field("messagerHead", &Head::messagerHead);
     DescribeArmourOperations(d);
 }

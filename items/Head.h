@@ -29,7 +29,8 @@ public:
     int durability = 100;
 
 private:
-    bool messageBool = false;  // the repair notice was handled; not saved
+    // The repair notice was handled. Not a described field: neither saved nor taken over by a copy.
+    bool messageBool = false;
     friend class ArmourRules<Head>;
 
 public:

@@ -60,6 +60,14 @@ TYPED_TEST(ArmourTest, EffectiveProtectionOfDamagedDataStaysDefined) {
     EXPECT_EQ(a.armorTrue, INT_MIN);
 }
 
+TYPED_TEST(ArmourTest, ACopyStartsWithTheRepairNoticeNotYetShown) {
+    auto& a = this->Fresh(0, 50);
+    a.DurabilityControl(-5);  // the notice, once
+    auto& copy = this->scene.engine.CopyComponent(a);
+    copy.DurabilityControl(-5);
+    EXPECT_EQ(this->scene.Windows("Notice").size(), 2u) << "the copy has not shown it yet";
+}
+
 TYPED_TEST(ArmourTest, WearStopsAtFiveAndRecomputes) {
     struct Case {
         int from, to;
