@@ -5,6 +5,7 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/WebAddress.h"
+#include "screens/SettingsMemory.h"
 #include "state/PlayerData.h"
 #include "windows/ConfirmMessage.h"
 
@@ -23,7 +24,11 @@ void StartScene::StartGame() {
 
 void StartScene::DeleteAllKeys() {
     engine::PreferenceStore& prefs = GetEngine().Prefs();
+    // The player's settings belong to no game: a new one keeps them.
+    const bool kept = prefs.HasKey(SettingsMemory::kKey);
+    const std::string settings = prefs.GetString(SettingsMemory::kKey);
     prefs.DeleteAll();
+    if (kept) prefs.SetString(SettingsMemory::kKey, settings);
     prefs.WriteOut();
     // The record outlives the scenes: kept, it would carry the old game's money and health into the
     // new one (sell everything, start over, sell again).

@@ -8,6 +8,8 @@
 #include "engine/services/Log.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "state/PlayerData.h"
+#include "windows/Translation.h"
 
 namespace {
 const engine::ClassRegistrar<Message> registrar("Message");
@@ -18,6 +20,8 @@ constexpr int kFirstOrder = 50;
 int Message::orderCounter = kFirstOrder;
 
 void Message::OnCreate() {
+    // A window opens in the player's language, whatever its template was written in.
+    if (PlayerData::data.language != "RUS") Translation::Apply(Owner(), PlayerData::data.language);
     auto* canvas = Owner().GetComponent<engine::Canvas>();
     if (!canvas) {
         engine::Log::Write(DisplayText() + ": the window has no canvas, its sorting order is left as it is");

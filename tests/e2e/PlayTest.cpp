@@ -89,3 +89,27 @@ TEST_F(PlayTest, WornArmourWearsDownAndIsRepaired) {
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_GT(Saved("HeroHead").value("durability", -1), worn);
 }
+
+TEST_F(PlayTest, TheLanguageAndTheSoundSwitchAreKeptAcrossARestartAndANewGame) {
+    // English and the sounds off, then shown over a detail window after the restart.
+    Play(
+        "tap Canvas/SettingsButton\nwait 0.3\ntap Canvas/Settings/Language\ntap "
+        "Canvas/Settings/SoundToggle\n");
+    auto settings = Saved("Settings");
+    EXPECT_EQ(settings.value("language", ""), "ENG");
+    EXPECT_FALSE(settings.value("sound", true));
+    const auto run = game.Play("frames 3\ntap Canvas/Inventory/Slot7\nwait 0.3\nscreenshot " +
+                                   Playthrough::Shot("english-window").string() +
+                                   "\ntap BodyWindow/Panel/CloseButton\ntap Canvas/SettingsButton\nwait "
+                                   "0.3\ntap Canvas/Settings/Language\n"
+                                   "quit\n",
+                               "Main");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    // Switched once more after the restart: it was English then.
+    settings = Saved("Settings");
+    EXPECT_EQ(settings.value("language", ""), "RUS");
+    EXPECT_FALSE(settings.value("sound", true)) << "the sound switch came back off";
+    // A new game over the saved one keeps them.
+    Play("");
+    EXPECT_FALSE(Saved("Settings").value("sound", true));
+}

@@ -1,0 +1,89 @@
+#include "windows/Translation.h"
+
+#include <string_view>
+#include <utility>
+
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Label.h"
+
+namespace {
+constexpr std::pair<std::string_view, std::string_view> kTexts[] = {
+    {"Батарея", "Battery"},
+    {"Броня", "Body"},
+    {"Вес", "Weight"},
+    {"Вода", "Water"},
+    {"Выбросить", "Throw away"},
+    {"Выстрел", "Shot"},
+    {"Голова", "Head"},
+    {"Громкость и звук", "Volume and sound"},
+    {"Загрузить", "Load"},
+    {"Закрыть", "Close"},
+    {"Зарядить", "Reload"},
+    {"Защита", "Protection"},
+    {"Звуки", "Sounds"},
+    {"Здоровье", "Health"},
+    {"Игра в файле", "Game in a file"},
+    {"Идти", "Go"},
+    {"Износ", "Wear"},
+    {"Использовать", "Use"},
+    {"Карта", "Map"},
+    {"Карта пустоши", "Map of the wasteland"},
+    {"Купить", "Buy"},
+    {"Меню", "Menu"},
+    {"Мои деньги", "My money"},
+    {"Музыка", "Music"},
+    {"Мутанты", "Mutants"},
+    {"Надеть", "Put on"},
+    {"Настройки", "Settings"},
+    {"Огонь", "Fire"},
+    {"Оружие 1", "Weapon 1"},
+    {"Оружие 2", "Weapon 2"},
+    {"Отладка", "Debug"},
+    {"Починить", "Repair"},
+    {"Продать", "Sell"},
+    {"Пси", "Psi"},
+    {"Пули", "Bullets"},
+    {"Пустошь", "Wasteland"},
+    {"Радиация", "Radiation"},
+    {"Разобрать", "Dismantle"},
+    {"Рубли", "Rubles"},
+    {"Рюкзак", "Backpack"},
+    {"Сменить музыку", "Change the music"},
+    {"Снаряжение", "Equipment"},
+    {"Сохранить", "Save"},
+    {"Сытость", "Food"},
+    {"Товар: нажмите, чтобы купить", "Goods: tap to buy"},
+    {"Торговец", "Trader"},
+    {"У торговца", "The trader's"},
+    {"Убежище", "Shelter"},
+    {"Уйти", "Leave"},
+    {"Химия", "Chemicals"},
+    {"Чтобы продать, нажмите на предмет в рюкзаке", "To sell, tap an item in the backpack"},
+    {"Электро", "Electro"},
+    {"Энергия", "Energy"},
+};
+
+void ApplyTo(engine::SceneObject& object, const std::string& language) {
+    if (auto* label = object.GetComponent<engine::Label>())
+        if (!label->Text().empty()) label->SetText(Translation::Of(label->Text(), language));
+}
+}  // namespace
+
+std::string Translation::Of(const std::string& text, const std::string& language) {
+    const bool russian = language == "RUS";
+    for (const auto& [rus, eng] : kTexts) {
+        if (text == rus || text == eng) return std::string(russian ? rus : eng);
+    }
+    return text;
+}
+
+void Translation::Apply(engine::SceneObject& root, const std::string& language) {
+    ApplyTo(root, language);
+    for (const auto& child : root.Children())
+        Apply(*child, language);
+}
+
+void Translation::ApplyEverywhere(engine::Engine& engine, const std::string& language) {
+    engine.ForEachLiveObject([&language](engine::SceneObject& object) { ApplyTo(object, language); });
+}
