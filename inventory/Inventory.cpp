@@ -127,7 +127,7 @@ void Inventory::ShowNoRoomNotice(const engine::Ref<Messager>& factory, const std
         engine::Log::Write("Inventory: the bag is full and there is no window factory to say so");
         return;
     }
-    if (language == "RUS")
+    if (PlayerData::Data::IsRussian(language))
         factory->SendStandartMessage(
             "Инвентарь полон",
             "В моем рюкзаке не хватает  свободного места для новых предметов. Необходимо избавиться от "

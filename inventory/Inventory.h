@@ -44,6 +44,7 @@ public:
     void LoadInventorySlots();
     // Forgets every slot's item; destroys nothing and leaves the saved entries.
     void DeleteAllInventory();
+    // Both do nothing that shows: the scenes call them, the bag needs no such step.
     void FindSlot();
     void SlotsUpload();
 

@@ -81,7 +81,7 @@ private:
             engine::Log::Write(a.DisplayText() + ": no window factory, the repair notice is not shown");
             return;
         }
-        if (PlayerData::data.language == "RUS")
+        if (PlayerData::data.IsRussian())
             factory->SendStandartMessage("Требуется ремонт",
                                          a.names +
                                              " слишком низкая. Нужно отремонтировать эту броню, иначе она не "

@@ -33,13 +33,11 @@ void ItemMain::LoadPictureAndFactory(engine::Ref<Messager>& factory) {
     const ItemKinds::Kind* kind = ItemKinds::Find(Class().Name());
     const std::string folder(kind ? kind->pictures : Class().Name());
     sprite = engine::AssetLoader::Of(GetEngine()).LoadPicture("Image/" + folder + "/" + nameRus);
-    engine::Engine& engine = GetEngine();
-    engine::SceneObject* tagged = engine.FindWithTag("Messager");
-    factory = engine::Ref<Messager>(tagged ? tagged->GetComponent<Messager>() : nullptr);
+    factory = engine::Ref<Messager>(Messager::Find(GetEngine()));
 }
 
 bool ItemMain::ChooseNames() {
-    const bool russian = PlayerData::data.language == "RUS";
+    const bool russian = PlayerData::data.IsRussian();
     names = russian ? nameRus : nameEng;
     return russian;
 }

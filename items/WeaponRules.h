@@ -27,7 +27,7 @@ public:
             engine::Log::Write(w.DisplayText() + ": no window factory, the refusal is not shown");
             return true;
         }
-        if (PlayerData::data.language == "RUS")
+        if (PlayerData::data.IsRussian())
             w.messager->SendStandartMessage("Ошибка", textRus);
         else
             w.messager->SendStandartMessage("Error", textEng);

@@ -14,7 +14,7 @@ namespace {
 const engine::ClassRegistrar<SaveList> registrar("SaveList");
 
 bool Russian() {
-    return PlayerData::data.language == "RUS";
+    return PlayerData::data.IsRussian();
 }
 
 std::string KindText(const std::string& kind, bool russian) {
@@ -35,7 +35,7 @@ std::string WhenText(std::int64_t savedAt) {
 }  // namespace
 
 std::string SaveList::RowText(const SaveGenerations::Entry& entry, const std::string& language) {
-    const bool russian = language == "RUS";
+    const bool russian = PlayerData::Data::IsRussian(language);
     std::string text = KindText(entry.kind, russian) + " · " + WhenText(entry.savedAt) + " · ";
     if (!entry.damage.empty()) return text + (russian ? "повреждено" : "damaged");
     return text + (russian ? "ур. " : "lvl ") + std::to_string(entry.level) + " · " +

@@ -92,50 +92,51 @@ engine::ClipRequest SoundManager::LoadAsync(const std::string& name_) {
     return engine::AssetLoader::Of(GetEngine()).LoadClipAsync(mainFolder + "/" + name_);
 }
 
+engine::AudioClipRef SoundManager::Loaded(const engine::ClipRequest& request, const std::string& name) const {
+    engine::AudioClipRef clip = request.Clip();
+    if (!clip) engine::Log::Write(DisplayText() + " :: Файл не найден: " + name);
+    return clip;
+}
+
+engine::AudioPlayer& SoundManager::StartPlayer(const std::string& objectName,
+                                               const engine::AudioClipRef& clip,
+                                               const engine::Ref<engine::AudioGroup>& group, bool loop,
+                                               bool mute, float volume) {
+    engine::SceneObject& object = Owner().CreateChild(objectName);
+    auto& player = object.AddComponent<engine::AudioPlayer>();
+    player.group = group;
+    player.playOnCreate = false;
+    player.loop = loop;
+    player.mute = mute;
+    player.volume = volume;
+    player.clip = clip;
+    player.Play();
+    return player;
+}
+
 engine::FrameTask SoundManager::GetSound(std::string soundName) {
     const engine::ClipRequest request = LoadAsync(soundFolder + "/" + soundName);
     while (!request.IsDone())
         co_await engine::NextFrame();
-    const engine::AudioClipRef clip = request.Clip();
-    if (!clip) {
-        engine::Log::Write(DisplayText() + " :: Файл не найден: " + soundName);
-        co_return;
-    }
-    engine::SceneObject& object = Owner().CreateChild("Sound: " + soundName);
-    auto& player = object.AddComponent<engine::AudioPlayer>();
-    player.group = soundGroup;
-    player.playOnCreate = false;
-    player.loop = false;
-    player.mute = muteSound;
-    player.volume = soundVolume;
-    player.clip = clip;
-    player.Play();
-    GetEngine().Destroy(object, static_cast<float>(clip->Length()));
+    const engine::AudioClipRef clip = Loaded(request, soundName);
+    if (!clip) co_return;
+    engine::AudioPlayer& player =
+        StartPlayer("Sound: " + soundName, clip, soundGroup, false, muteSound, soundVolume);
+    GetEngine().Destroy(player.Owner(), static_cast<float>(clip->Length()));
 }
 
 engine::FrameTask SoundManager::GetMusic(std::string musicName, bool loop) {
     const engine::ClipRequest request = LoadAsync(musicFolder + "/" + musicName);
     while (!request.IsDone())
         co_await engine::NextFrame();
-    const engine::AudioClipRef clip = request.Clip();
-    if (!clip) {
-        engine::Log::Write(DisplayText() + " :: Файл не найден: " + musicName);
-        co_return;
-    }
+    const engine::AudioClipRef clip = Loaded(request, musicName);
+    if (!clip) co_return;
     // Only one music fades out at a time: one still fading when a third arrives stops now, rather
     // than playing on where no fade or switch reaches it.
     if (last) GetEngine().Destroy(last->Owner());
     last = current;
-    engine::SceneObject& object = Owner().CreateChild("Music: " + musicName);
-    auto& player = object.AddComponent<engine::AudioPlayer>();
-    player.group = musicGroup;
-    player.playOnCreate = false;
-    player.loop = loop;
-    player.mute = muteMusic;
-    player.volume = last ? 0 : musicVolume;
-    player.clip = clip;
-    player.Play();
-    current = engine::Ref<engine::AudioPlayer>(player);
+    current = engine::Ref<engine::AudioPlayer>(
+        StartPlayer("Music: " + musicName, clip, musicGroup, loop, muteMusic, last ? 0 : musicVolume));
 }
 
 void SoundManager::Fader() {

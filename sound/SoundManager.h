@@ -54,6 +54,12 @@ private:
     engine::FrameTask GetSound(std::string soundName);
     engine::FrameTask GetMusic(std::string musicName, bool loop);
     engine::ClipRequest LoadAsync(const std::string& name_);
+    // The clip a finished request read; null, with the log line, when the file was not found.
+    engine::AudioClipRef Loaded(const engine::ClipRequest& request, const std::string& name) const;
+    // A new child of this object playing `clip`.
+    engine::AudioPlayer& StartPlayer(const std::string& objectName, const engine::AudioClipRef& clip,
+                                     const engine::Ref<engine::AudioGroup>& group, bool loop, bool mute,
+                                     float volume);
     // One step of the cross-fade.
     void Fader();
 };

@@ -9,7 +9,7 @@ const char* const kRuble = "₽";
 }  // namespace
 
 std::string HeroText::GroupedRubles(int rubles, const std::string& language) {
-    const char separator = language == "RUS" ? ' ' : ',';
+    const char separator = PlayerData::Data::IsRussian(language) ? ' ' : ',';
     // Wide, so the smallest value has a magnitude too.
     const std::int64_t wide = rubles;
     const std::string digits = std::to_string(wide < 0 ? -wide : wide);

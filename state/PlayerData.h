@@ -89,6 +89,10 @@ public:
         // How many of the bag's first slots take new items: the worn backpack's slot count, none without.
         int BagCapacity() const;
 
+        // Russian for "RUS", English for any other language code.
+        static bool IsRussian(const std::string& language) { return language == "RUS"; }
+        bool IsRussian() const { return IsRussian(language); }
+
         // Adds `d` and clamps to 0..maxHealth; "hit_5" warns when the sum lies between 6 and 14.
         void HealthControl(int d);
         // Advances the clock by `m` minutes; nothing for 0 or less.

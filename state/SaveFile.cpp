@@ -22,7 +22,7 @@ const engine::ClassRegistrar<SaveFile> registrar("SaveFile");
 constexpr const char* kGame = "Pustosh";
 
 bool Russian() {
-    return PlayerData::data.language == "RUS";
+    return PlayerData::data.IsRussian();
 }
 }  // namespace
 
@@ -80,10 +80,10 @@ void SaveFile::Export() {
 
 void SaveFile::Import() {
     engine::Ref<SaveFile> self(this);
-    engine::FileExchange::Shared().Ask(kFileName,
-                                       [self](std::optional<std::string> text, const std::string& error) {
-                                           if (self) self->Imported(text, error);
-                                       });
+    engine::FileExchange::Shared().Ask(
+        kFileName, [self](const std::optional<std::string>& text, const std::string& error) {
+            if (self) self->Imported(text, error);
+        });
 }
 
 void SaveFile::Imported(const std::optional<std::string>& text, const std::string& error) {

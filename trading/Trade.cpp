@@ -93,7 +93,7 @@ void Trade::Sell(ItemMain& item) {
 // Selling what the hero wears would leave its place holding a destroyed item.
 bool Trade::RefuseWorn(ItemMain& item) {
     if (!PlayerData::data.IsWorn(item)) return false;
-    const bool russian = PlayerData::data.language == "RUS";
+    const bool russian = PlayerData::data.IsRussian();
     Notice(item, russian ? "Не могу продать" : "Cannot sell",
            russian ? "Этот предмет надет на меня. Сначала его нужно снять."
                    : "I am wearing this item. I have to take it off first.");
@@ -103,7 +103,7 @@ bool Trade::RefuseWorn(ItemMain& item) {
 // A balance is a 32-bit count: a trade that would carry either one past it is refused, never wrapped.
 bool Trade::RefuseOutOfRange(ItemMain& item, std::int64_t rubles, std::int64_t traderRubles) {
     if (InRange(rubles) && InRange(traderRubles)) return false;
-    const bool russian = PlayerData::data.language == "RUS";
+    const bool russian = PlayerData::data.IsRussian();
     Notice(item, russian ? "Сделка невозможна" : "No deal",
            russian ? "Столько рублей не сосчитать: сделка отменена."
                    : "That many rubles cannot be counted: the trade is off.");

@@ -9,7 +9,7 @@ const engine::ClassRegistrar<ConfirmAction> registrar("ConfirmAction");
 }
 
 void ConfirmAction::Ask() {
-    const bool russian = PlayerData::data.language == "RUS";
+    const bool russian = PlayerData::data.IsRussian();
     // The bindings are copied into the answer: it may come after this component's scene has changed.
     ConfirmMessage::Ask(GetEngine(), russian ? titleRus : titleEng, russian ? textRus : textEng,
                         [bindings = onYes] {

@@ -35,7 +35,7 @@ ConfirmMessage* ConfirmMessage::AskQuantity(engine::Engine& engine, const std::s
         if (opened) opened->CloseMessage();
         return nullptr;
     }
-    const bool russian = PlayerData::data.language == "RUS";
+    const bool russian = PlayerData::data.IsRussian();
     SetIfThere(window->nameText, title);
     SetIfThere(window->yesText, russian ? "Да" : "Yes");
     SetIfThere(window->noText, russian ? "Нет" : "No");

@@ -47,7 +47,7 @@ void ShowTrade(const engine::Ref<engine::Button>& shown, const engine::Ref<engin
 }
 
 std::string Caption(const char* rus, const char* eng, int price) {
-    return (PlayerData::data.language == "RUS" ? rus : eng) + std::to_string(price) + "₽)";
+    return (PlayerData::data.IsRussian() ? rus : eng) + std::to_string(price) + "₽)";
 }
 
 // The weapon in hand gets a shown reload button bound to it; any other keeps the template's hidden one.
@@ -146,9 +146,9 @@ Window* Messager::OpenItemWindow(const engine::Ref<Window>& windowTemplate, Item
     const auto fill = [show](Window& w, Item& it) {
         SetText(w.nameText, it.names, w, "nameText");
         SetText(w.descText, it.description, w, "descText");
-        SetText(w.qualityText, RarityColour::Word(it.quality, PlayerData::data.language == "RUS"), w,
+        SetText(w.qualityText, RarityColour::Word(it.quality, PlayerData::data.IsRussian()), w,
                 "qualityText");
-        SetText(w.information, PlayerData::data.language == "RUS" ? it.informationRus : it.informationEng, w,
+        SetText(w.information, PlayerData::data.IsRussian() ? it.informationRus : it.informationEng, w,
                 "information");
         if (show) show(w, it);
     };

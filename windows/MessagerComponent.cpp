@@ -23,7 +23,7 @@ void MessagerComponent::SendStandartMessage() {
         return;
     }
     const std::string& language = PlayerData::data.language;
-    if (language == "RUS") messager->SendStandartMessage(nameRus, descRus);
+    if (PlayerData::Data::IsRussian(language)) messager->SendStandartMessage(nameRus, descRus);
     if (language == "ENG") messager->SendStandartMessage(nameEng, descEng);
 }
 

@@ -1,6 +1,7 @@
 #include "engine/assets/Picture.h"
 
 #include "engine/assets/AssetLoader.h"
+#include "engine/reflect/AssetPathCodec.h"
 
 namespace engine {
 
@@ -9,18 +10,7 @@ OrderedJson FieldCodec<PictureRef>::Write(const PictureRef& p) {
 }
 
 bool FieldCodec<PictureRef>::Read(const Json& j, PictureRef& out, const ReadContext& ctx) {
-    if (ctx.mode == ReadContext::Mode::Document) return true;
-    if (j.is_null()) {
-        out.reset();
-        return true;
-    }
-    if (!j.is_string()) {
-        ctx.Error("expected a picture path, got " + JsonText::Excerpt(j));
-        return false;
-    }
-    if (!ctx.assets) return true;
-    out = ctx.assets->LoadPicture(j.get<std::string>());
-    return true;
+    return AssetPathCodec::Read(j, out, ctx, "picture", ctx.assets, &AssetLoader::LoadPicture);
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/audio/ClipSource.h"
+#include "engine/reflect/AssetPathCodec.h"
 
 namespace engine {
 
@@ -22,18 +23,7 @@ OrderedJson FieldCodec<AudioClipRef>::Write(const AudioClipRef& clip) {
 }
 
 bool FieldCodec<AudioClipRef>::Read(const Json& j, AudioClipRef& out, const ReadContext& ctx) {
-    if (ctx.mode == ReadContext::Mode::Document) return true;
-    if (j.is_null()) {
-        out.reset();
-        return true;
-    }
-    if (!j.is_string()) {
-        ctx.Error("expected a clip path, got " + JsonText::Excerpt(j));
-        return false;
-    }
-    if (!ctx.clips) return true;
-    out = ctx.clips->LoadClip(j.get<std::string>());
-    return true;
+    return AssetPathCodec::Read(j, out, ctx, "clip", ctx.clips, &ClipSource::LoadClip);
 }
 
 }  // namespace engine

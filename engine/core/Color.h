@@ -1,8 +1,8 @@
 #pragma once
+// Red, green, blue and opacity, each from 0 to 1.
 
 namespace engine {
 
-// Red, green, blue and opacity, each from 0 to 1.
 struct Color {
     float r = 1;
     float g = 1;

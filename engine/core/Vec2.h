@@ -1,8 +1,8 @@
 #pragma once
+// A point or a size in the plane (canvas units, world units).
 
 namespace engine {
 
-// A point or a size in the plane (canvas units, world units).
 struct Vec2 {
     float x = 0;
     float y = 0;

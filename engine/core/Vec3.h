@@ -1,8 +1,8 @@
 #pragma once
+// Position or scale of a scene object; z is kept for depth and never used for layout.
 
 namespace engine {
 
-// Position or scale of a scene object; z is kept for depth and never used for layout.
 struct Vec3 {
     float x = 0;
     float y = 0;

@@ -1,4 +1,5 @@
 #pragma once
+// Reals in JSON: a float written with the fewest digits that read back as the same float.
 #include <nlohmann/json.hpp>
 
 namespace engine {
