@@ -7,7 +7,7 @@ namespace {
 const engine::ClassRegistrar<SceneSwitch> registrar("SceneSwitch");
 }
 
-void SceneSwitch::Load(std::string name) {
+void SceneSwitch::Load(const std::string& name) {
     GetEngine().LoadScene(name);
 }
 

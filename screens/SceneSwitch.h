@@ -8,7 +8,7 @@
 class SceneSwitch : public engine::Component {
 public:
     // The switch happens at the end of the frame; an unknown name is logged and the screen stays.
-    void Load(std::string name);
+    void Load(const std::string& name);
 
     static void Describe(engine::ClassDescription<SceneSwitch>& d);
 };

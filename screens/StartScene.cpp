@@ -38,7 +38,7 @@ void StartScene::DeleteAllKeys() {
 
 void StartScene::NewGame() {
     if (!GetEngine().Prefs().HasKey("Hero")) return DeleteAllKeys();
-    const bool russian = PlayerData::data.language == "RUS";
+    const bool russian = PlayerData::data.IsRussian();
     ConfirmMessage::Ask(GetEngine(), russian ? "Новая игра" : "New game",
                         russian ? "Сохранённая игра будет стёрта: её вещи, деньги и здоровье. Начать заново?"
                                 : "The saved game will be wiped: its things, money and health. Start over?",
@@ -47,7 +47,7 @@ void StartScene::NewGame() {
                         });
 }
 
-void StartScene::OpenUrl(std::string s) {
+void StartScene::OpenUrl(const std::string& s) {
     engine::WebAddress::Open(s);
 }
 

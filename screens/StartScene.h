@@ -14,7 +14,7 @@ public:
     void DeleteAllKeys();
     // The "new game" control: with a saved game the player is asked first and only "yes" wipes it.
     void NewGame();
-    void OpenUrl(std::string s);
+    void OpenUrl(const std::string& s);
 
     static void Describe(engine::ClassDescription<StartScene>& d);
 };

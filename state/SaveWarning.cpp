@@ -11,12 +11,12 @@ namespace {
 const engine::ClassRegistrar<SaveWarning> registrar("SaveWarning");
 
 std::string Title(const std::string& language) {
-    return language == "RUS" ? "Игра не сохраняется" : "The game is not being saved";
+    return PlayerData::Data::IsRussian(language) ? "Игра не сохраняется" : "The game is not being saved";
 }
 
 std::string Text(engine::PreferenceStore::Trouble trouble, const std::string& language) {
     using Trouble = engine::PreferenceStore::Trouble;
-    const bool russian = language == "RUS";
+    const bool russian = PlayerData::Data::IsRussian(language);
     std::string why;
     switch (trouble) {
         case Trouble::NoAccess:

@@ -20,6 +20,8 @@ background+=($!)
 
 step "normal build"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
+step "style"
+bash tools/style.sh build
 cmake --build build -j"$jobs"
 step "normal tests"
 ctest --test-dir build --output-on-failure -j"$jobs" -LE web

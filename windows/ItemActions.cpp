@@ -73,7 +73,7 @@ int ItemActions::PriceOfStack(const ItemMain& item) {
 }
 
 std::string ItemActions::Said(const std::string& rus, const std::string& eng) {
-    return PlayerData::data.language == "RUS" ? rus : eng;
+    return PlayerData::data.IsRussian() ? rus : eng;
 }
 
 void ItemActions::PutOn(ItemMessage& window, const engine::Ref<engine::Button>& button, ItemMain& item) {

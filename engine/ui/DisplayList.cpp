@@ -57,8 +57,9 @@ Rect Plate(const Label& label, const Rect& r, float scale) {
     const float width =
         std::min(r.width, TextMetrics::WidthOf(TextMarkup::Plain(label.Text()), size) + size / 2);
     const int a = static_cast<int>(label.GetAlignment());
+    const int line = a / 3;  // the alignments run left to right, then top to bottom
     const float column = static_cast<float>(a % 3) / 2;  // 0 left, 0.5 centre, 1 right
-    const float row = static_cast<float>(a / 3) / 2;
+    const float row = static_cast<float>(line) / 2;
     return {r.left + (r.width - width) * column, r.top + (r.height - height) * row, width, height};
 }
 

@@ -263,15 +263,14 @@ void SdlFrontEnd::Inject(PointerEvent::Kind kind, Vec2 pixels) {
 
 void SdlFrontEnd::Handle(const SDL_Event& event) {
     switch (event.type) {
-        case SDL_QUIT:
-            engine_.Quit();
-            break;
         case SDL_APP_TERMINATING:
+#ifdef __EMSCRIPTEN__
             // A page being closed has run its quit calls already (BrowserPage); one kept in the
             // browser's history may come back and play on.
-#ifndef __EMSCRIPTEN__
-            engine_.Quit();
+            break;
 #endif
+        case SDL_QUIT:
+            engine_.Quit();
             break;
         case SDL_APP_WILLENTERBACKGROUND:
             engine_.RunQuitCalls();
