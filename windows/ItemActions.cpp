@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
@@ -55,11 +56,11 @@ void AskThen(ItemMessage& window, ItemMain& item, const std::string& title, bool
     const int all = item.stack;
     ConfirmMessage::AskQuantity(
         window.GetEngine(), title, most,
-        [target = engine::Ref<ItemMain>(item), textFor, quantity, all](int n) {
+        [target = engine::Ref<ItemMain>(item), textFor = std::move(textFor), quantity, all](int n) {
             return target ? textFor(*target, quantity ? n : all) : std::string();
         },
-        [window = engine::Ref<ItemMessage>(window), target = engine::Ref<ItemMain>(item), act, quantity,
-         all](int n) {
+        [window = engine::Ref<ItemMessage>(window), target = engine::Ref<ItemMain>(item),
+         act = std::move(act), quantity, all](int n) {
             if (!target) return;
             const std::string said = act(*target.Get(), quantity ? n : all);
             if (window) window->AfterAction(said, target);
