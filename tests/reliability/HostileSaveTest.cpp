@@ -70,7 +70,7 @@ const HostileSave kCases[] = {
      [](const std::string& t) {
          return Replaced(t, "\"nameRus\":", "\"nameRus\":\"../../../../etc/passwd\",\"w\":");
      },
-     nullptr, false},
+     "refused a path outside the asset folder", false},
     {"avatar leading out of the asset folder", "Hero",
      [](const std::string& t) {
          return Replaced(t, "\"player_avatar\":", "\"player_avatar\":\"../../../../etc/passwd\",\"w\":");

@@ -147,19 +147,32 @@ TEST_F(AudioPlayerTest, TheMixerHearsPlayingPlayersAtTheirGain) {
 
 TEST_F(AudioPlayerTest, TheDeviceThreadMixesWhileSoundsComeAndGo) {
     std::atomic<bool> done = false;
+    std::atomic<int> mixes = 0;
+    std::atomic<int> loud = 0;
     std::thread device([&] {
         std::array<std::int16_t, 256> out{};
-        while (!done)
+        while (!done) {
             audio.Mixer().Mix(out, 44100);
+            if (out[0] != 0) ++loud;
+            ++mixes;
+        }
     });
     for (int frame = 0; frame < 200; ++frame) {
         AudioPlayer& sound = MakePlayer(Constant(0.05, 1000, 22050), frame % 3 == 0);
         sound.Play();
         engine.Destroy(sound.Owner(), 0.1f);
         backend.Step();
+        // The device mixes at least once wholly after each frame, with the sound just started in it.
+        const int seen = mixes;
+        while (mixes < seen + 2)
+            std::this_thread::yield();
     }
     done = true;
     device.join();
+    EXPECT_GE(loud, 200) << "the device thread heard every frame's sound";
+    // Every sound, the looping ones too, has gone with its object: nothing is mixed any more.
+    backend.RunFor(0.2);
+    EXPECT_EQ(Heard(), 0);
 }
 
 TEST_F(AudioPlayerTest, ACopiedTemplateThatPlaysOnCreateStartsAtOnce) {

@@ -16,6 +16,11 @@ public:
         co_await WaitSeconds(seconds);
         wakes.push_back(GetEngine().Time());
     }
+    // Counts outside the component: a task that outlived it shows even without the sanitizers.
+    FrameTask WaitThenCount(float seconds, int& count) {
+        co_await WaitSeconds(seconds);
+        ++count;
+    }
     FrameTask EveryFrame(int frames) {
         for (int i = 0; i < frames; ++i) {
             co_await NextFrame();
@@ -65,10 +70,14 @@ TEST(FrameTaskTest, TaskEndsWithItsComponent) {
     HeadlessBackend backend(engine);
     SceneObject& o = engine.GetScene().CreateObject("w");
     Waiter& w = o.AddComponent<Waiter>();
-    w.StartTask(w.WaitThenRecord(0.1f));
+    Waiter& living = engine.GetScene().CreateObject("living").AddComponent<Waiter>();
+    int resumed = 0;
+    w.StartTask(w.WaitThenRecord(0.1f));  // would touch freed memory under the sanitizers if it lived on
+    w.StartTask(w.WaitThenCount(0.1f, resumed));
+    living.StartTask(living.WaitThenCount(0.1f, resumed));
     engine.Destroy(o);
-    backend.RunFor(0.5);  // would touch freed memory under the sanitizers if the task lived on
-    SUCCEED();
+    backend.RunFor(0.5);
+    EXPECT_EQ(resumed, 1) << "only the living component's task resumed";
 }
 
 TEST(FrameTaskTest, DeactivationStopsTasks) {
