@@ -67,6 +67,12 @@ try {
 
   await check('the music, fetched after the first frame, plays on the start screen', async () => {
     await game.shown('Sound/Music: Убежище');
+    const order = await page.evaluate(() => ({
+      firstFrame: Module.frames.firstDrawnAt,
+      music: performance.getEntriesByType('resource').filter((e) => e.name.includes('/GameSounds/Music/'))
+        .map((e) => e.startTime),
+    }));
+    assert.ok(order.music.length > 0 && order.music.every((t) => t > order.firstFrame), JSON.stringify(order));
   });
 
   await check('a finger on the start screen\'s new game opens the main scene', async () => {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/assets/AssetLoader.h"
 #include "engine/core/Engine.h"
@@ -78,10 +79,24 @@ void Pick(const std::string&, engine::FileExchange::Taken taken) {
     pustosh_web_pick_file(static_cast<double>(engine::FileExchange::kMaxBytes));
 }
 
+void Start(Fetch* fetch) {
+    // 1: the page's copy of the bytes is freed once Fetched returns.
+    emscripten_async_wget2_data(UrlOf(fetch->file).c_str(), "GET", "", fetch, 1, &Fetched, &NotFetched,
+                                nullptr);
+}
+
+// Nothing is fetched before the first frame is on the screen: the start screen's music would share the
+// line with the page's own download and put off that frame.
+bool shown = false;
+std::vector<Fetch*> waiting;
+
 void FetchFromServer(const std::string& file, std::function<void(std::optional<AssetLoader::Bytes>)> done) {
     auto* fetch = new Fetch{file, std::move(done)};
-    // 1: the page's copy of the bytes is freed once Fetched returns.
-    emscripten_async_wget2_data(UrlOf(file).c_str(), "GET", "", fetch, 1, &Fetched, &NotFetched, nullptr);
+    if (shown) {
+        Start(fetch);
+    } else {
+        waiting.push_back(fetch);
+    }
 }
 }  // namespace
 
@@ -111,6 +126,13 @@ void BrowserPage::RunFrames(std::function<bool()> frame) {
 
 void BrowserPage::AfterFrame(bool drew, double milliseconds) {
     pustosh_web_frame_done(drew ? 1 : 0, milliseconds);
+    // The frame after the first one drawn: that one has reached the screen.
+    if (firstDrawn_ && !shown) {
+        shown = true;
+        for (Fetch* fetch : std::exchange(waiting, {}))
+            Start(fetch);
+    }
+    firstDrawn_ = firstDrawn_ || drew;
     SaveIfCommitted();
 }
 

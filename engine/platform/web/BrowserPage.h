@@ -48,6 +48,7 @@ private:
     Locator locate_;
     std::uint64_t savedCommits_ = 0;
     bool resumed_ = false;
+    bool firstDrawn_ = false;
 };
 
 }  // namespace engine
