@@ -21,6 +21,7 @@
 #include "windows/BodyMessage.h"
 #include "windows/Comparison.h"
 #include "windows/ConsumablesMessage.h"
+#include "windows/EnglishLines.h"
 #include "windows/HeadMessage.h"
 #include "windows/ItemActions.h"
 #include "windows/Message.h"
@@ -145,7 +146,11 @@ Window* Messager::OpenItemWindow(const engine::Ref<Window>& windowTemplate, Item
     window->sprite = item.sprite;
     const auto fill = [show](Window& w, Item& it) {
         SetText(w.nameText, it.names, w, "nameText");
-        SetText(w.descText, it.description, w, "descText");
+        // A kind that composes no English description gets lines of its figures, for display only.
+        SetText(
+            w.descText,
+            it.description.empty() && !PlayerData::data.IsRussian() ? EnglishLines::Of(it) : it.description,
+            w, "descText");
         SetText(w.qualityText, RarityColour::Word(it.quality, PlayerData::data.IsRussian()), w,
                 "qualityText");
         SetText(w.information, PlayerData::data.IsRussian() ? it.informationRus : it.informationEng, w,

@@ -99,7 +99,7 @@ TEST_F(PlayTest, TheLanguageAndTheSoundSwitchAreKeptAcrossARestartAndANewGame) {
     EXPECT_EQ(settings.value("language", ""), "ENG");
     EXPECT_FALSE(settings.value("sound", true));
     const auto run = game.Play("frames 3\ntap Canvas/Inventory/Slot7\nwait 0.3\nscreenshot " +
-                                   Playthrough::Shot("english-window").string() +
+                                   Playthrough::Shot("english-window.png").string() +
                                    "\ntap BodyWindow/Panel/CloseButton\ntap Canvas/SettingsButton\nwait "
                                    "0.3\ntap Canvas/Settings/Language\n"
                                    "quit\n",

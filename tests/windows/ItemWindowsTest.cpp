@@ -85,7 +85,9 @@ TEST(ItemWindowsTest, EachKindOpensItsWindowWithItsTextsPictureAndButtons) {
         c.item->FillMainMessage();
         const Message& english = *scene.Windows(c.window).back();
         EXPECT_EQ(english.nameText->Text(), "English");
-        EXPECT_EQ(english.descText->Text(), "");
+        // The kind composes no English; the window shows lines of the item's figures instead.
+        EXPECT_EQ(c.item->description, "");
+        EXPECT_NE(english.descText->Text().find("Price: <color=white>"), std::string::npos);
         EXPECT_EQ(english.information->Text().rfind("About", 0), 0U);
         PlayerData::data.language = "RUS";
     }
