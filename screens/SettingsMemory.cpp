@@ -77,14 +77,14 @@ void SettingsMemory::Write() {
 }
 
 void SettingsMemory::SwitchLanguage() {
-    PlayerData::data.language = PlayerData::data.language == "RUS" ? "ENG" : "RUS";
+    PlayerData::data.language = PlayerData::data.IsRussian() ? "ENG" : "RUS";
     Translation::ApplyEverywhere(GetEngine(), PlayerData::data.language);
     ShowLanguage();
     Write();
 }
 
 void SettingsMemory::ShowLanguage() {
-    if (languageCaption) languageCaption->SetText(PlayerData::data.language == "RUS" ? "EN" : "RU");
+    if (languageCaption) languageCaption->SetText(PlayerData::data.IsRussian() ? "EN" : "RU");
 }
 
 void SettingsMemory::Describe(engine::ClassDescription<SettingsMemory>& d) {

@@ -36,7 +36,7 @@ void PriceTag::OnFrame() {
     const ItemMain* item = offer_ ? offer_->item.Get() : slot_ ? slot_->item.Get() : nullptr;
     const bool shown = item && (!onlyWhileTrading || PlayerData::data.trading);
     label->SetVisible(shown);
-    if (shown) label->SetText(Short(ItemActions::PriceOfStack(*item), PlayerData::data.language == "RUS"));
+    if (shown) label->SetText(Short(ItemActions::PriceOfStack(*item), PlayerData::data.IsRussian()));
 }
 
 void PriceTag::Describe(engine::ClassDescription<PriceTag>& d) {

@@ -21,7 +21,7 @@ int Message::orderCounter = kFirstOrder;
 
 void Message::OnCreate() {
     // A window opens in the player's language, whatever its template was written in.
-    if (PlayerData::data.language != "RUS") Translation::Apply(Owner(), PlayerData::data.language);
+    if (!PlayerData::data.IsRussian()) Translation::Apply(Owner(), PlayerData::data.language);
     auto* canvas = Owner().GetComponent<engine::Canvas>();
     if (!canvas) {
         engine::Log::Write(DisplayText() + ": the window has no canvas, its sorting order is left as it is");

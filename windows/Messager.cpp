@@ -65,14 +65,10 @@ void OfferUse(Window& window, const Item& item, const engine::Ref<Item>& worn) {
     if (window.useButton) window.useButton->Owner().SetActive(worn != &item);
 }
 
-bool Russian() {
-    return PlayerData::data.language == "RUS";
-}
-
 // The information, then how the item compares with the one worn in its place.
 void AddComparison(Message& window, const ItemMain& item, const std::string& comparison) {
     if (!window.information || comparison.empty()) return;
-    const std::string& about = Russian() ? item.informationRus : item.informationEng;
+    const std::string& about = PlayerData::data.IsRussian() ? item.informationRus : item.informationEng;
     window.information->SetText(about.empty() ? comparison : about + "\n" + comparison);
 }
 
@@ -170,7 +166,8 @@ void Messager::SendWeaponOneMessage(WeaponOne& weaponOne) {
     auto* window = OpenItemWindow<WeaponOneMessage, WeaponOne>(
         weaponOneMessage, weaponOne, [](WeaponOneMessage& w, WeaponOne& it) {
             OfferUse(w, it, PlayerData::data.weaponOne);
-            AddComparison(w, it, Comparison::OfWeapon(it, PlayerData::data.weaponOne, Russian()));
+            AddComparison(w, it,
+                          Comparison::OfWeapon(it, PlayerData::data.weaponOne, PlayerData::data.IsRussian()));
         });
     if (!window) return;
     OfferReload(*window, weaponOne, PlayerData::data.weaponOne);
@@ -183,7 +180,8 @@ void Messager::SendWeaponTwoMessage(WeaponTwo& weaponTwo) {
     auto* window = OpenItemWindow<WeaponTwoMessage, WeaponTwo>(
         weaponTwoMessage, weaponTwo, [](WeaponTwoMessage& w, WeaponTwo& it) {
             OfferUse(w, it, PlayerData::data.weaponTwo);
-            AddComparison(w, it, Comparison::OfWeapon(it, PlayerData::data.weaponTwo, Russian()));
+            AddComparison(w, it,
+                          Comparison::OfWeapon(it, PlayerData::data.weaponTwo, PlayerData::data.IsRussian()));
         });
     if (!window) return;
     OfferReload(*window, weaponTwo, PlayerData::data.weaponTwo);
@@ -195,7 +193,7 @@ void Messager::SendWeaponTwoMessage(WeaponTwo& weaponTwo) {
 void Messager::SendHeadMessage(Head& head) {
     auto* window = OpenItemWindow<HeadMessage, Head>(headMessage, head, [](HeadMessage& w, Head& it) {
         OfferUse(w, it, PlayerData::data.head);
-        AddComparison(w, it, Comparison::OfArmour(it, PlayerData::data.head, Russian()));
+        AddComparison(w, it, Comparison::OfArmour(it, PlayerData::data.head, PlayerData::data.IsRussian()));
     });
     if (!window) return;
     ItemActions::PutOn(*window, window->useButton, head);
@@ -206,7 +204,7 @@ void Messager::SendHeadMessage(Head& head) {
 void Messager::SendBodyMessage(Body& body) {
     auto* window = OpenItemWindow<BodyMessage, Body>(bodyMessage, body, [](BodyMessage& w, Body& it) {
         OfferUse(w, it, PlayerData::data.body);
-        AddComparison(w, it, Comparison::OfArmour(it, PlayerData::data.body, Russian()));
+        AddComparison(w, it, Comparison::OfArmour(it, PlayerData::data.body, PlayerData::data.IsRussian()));
     });
     if (!window) return;
     ItemActions::PutOn(*window, window->useButton, body);
@@ -218,7 +216,8 @@ void Messager::SendBackpackMessage(Backpack& backpack) {
     auto* window = OpenItemWindow<BackpackMessage, Backpack>(
         backpackMessage, backpack, [](BackpackMessage& w, Backpack& it) {
             OfferUse(w, it, PlayerData::data.backpack);
-            AddComparison(w, it, Comparison::OfBackpack(it, PlayerData::data.backpack, Russian()));
+            AddComparison(
+                w, it, Comparison::OfBackpack(it, PlayerData::data.backpack, PlayerData::data.IsRussian()));
         });
     if (!window) return;
     ItemActions::PutOn(*window, window->useButton, backpack);

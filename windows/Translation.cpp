@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Label.h"
+#include "state/PlayerData.h"
 
 namespace {
 constexpr std::pair<std::string_view, std::string_view> kTexts[] = {
@@ -71,7 +72,7 @@ void ApplyTo(engine::SceneObject& object, const std::string& language) {
 }  // namespace
 
 std::string Translation::Of(const std::string& text, const std::string& language) {
-    const bool russian = language == "RUS";
+    const bool russian = PlayerData::Data::IsRussian(language);
     for (const auto& [rus, eng] : kTexts) {
         if (text == rus || text == eng) return std::string(russian ? rus : eng);
     }
