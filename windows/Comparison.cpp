@@ -19,8 +19,8 @@ std::string Comparison::Lines(std::initializer_list<Figure> figures, bool russia
 }
 
 std::string Comparison::OfBackpack(const Backpack& a, const engine::Ref<Backpack>& worn, bool russian) {
-    const std::string slots = std::string(russian ? "Ячеек: " : "Slots: ") + "<color=white>" +
-                              std::to_string(a.slotsCount) + "</color>";
+    std::string slots = std::string(russian ? "Ячеек: " : "Slots: ") + "<color=white>" +
+                        std::to_string(a.slotsCount) + "</color>";
     if (!worn || worn == &a) return slots;
     const Backpack& w = *worn.Get();
     const std::string against = Lines({{"ячеек", "slots", a.slotsCount, w.slotsCount},
