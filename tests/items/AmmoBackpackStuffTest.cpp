@@ -58,17 +58,18 @@ TEST(AmmoBackpackStuffTest, ThrowingAwayAndDismantlingTakeOneUnitsWeightAndTheOb
         const char* kind;
         const char* operation;
         const char* sound;
+        ItemMain& (*make)(ItemScene&);
     };
-    for (const Case c : {Case{"Ammo", "Delete", "inv_drop"},
-                         {"Ammo", "Demount", "Кнопка0"},
-                         {"Stuff", "Demount", "Кнопка0"},
-                         {"Backpack", "Demount", "Кнопка0"}}) {
+    const auto ammo = [](ItemScene& s) -> ItemMain& { return s.Item<Ammo>("5.45х39"); };
+    const auto stuff = [](ItemScene& s) -> ItemMain& { return s.Item<Stuff>("Фонарик"); };
+    const auto backpack = [](ItemScene& s) -> ItemMain& { return s.Item<Backpack>("Вещмешок"); };
+    for (const Case c : {Case{"Ammo", "Delete", "inv_drop", ammo},
+                         {"Ammo", "Demount", "Кнопка0", ammo},
+                         {"Stuff", "Demount", "Кнопка0", stuff},
+                         {"Backpack", "Demount", "Кнопка0", backpack}}) {
         SCOPED_TRACE(std::string(c.kind) + "." + c.operation);
         ItemScene scene;
-        ItemMain* item = nullptr;
-        if (std::string(c.kind) == "Ammo") item = &scene.Item<Ammo>("5.45х39");
-        if (std::string(c.kind) == "Stuff") item = &scene.Item<Stuff>("Фонарик");
-        if (std::string(c.kind) == "Backpack") item = &scene.Item<Backpack>("Вещмешок");
+        ItemMain* item = &c.make(scene);
         item->stack = 30;
         item->weight = 0.25f;
         PlayerData::data.weight = 10;
