@@ -10,8 +10,12 @@ namespace engine {
 
 OrderedJson JsonObject::ToJson(const ClassInfo& cls, const void* object) {
     OrderedJson out = OrderedJson::object();
+    // Appended in the description's order without a lookup for each: the names are distinct, and the
+    // ordered object's own insert searches all the fields before it.
+    auto& fields = static_cast<OrderedJson::object_t::Container&>(*out.get_ptr<OrderedJson::object_t*>());
+    fields.reserve(cls.Fields().size());
     for (const auto& f : cls.Fields())
-        if (f->Persisted()) out[f->Name()] = f->Write(object);
+        if (f->Persisted()) fields.emplace_back(f->Name(), f->Write(object));
     return out;
 }
 
