@@ -1,5 +1,5 @@
-// A screenshot of every page and of each kind of window, at 16:9 and at 20:9, kept in the build's
-// screenshot folder for people to look at; each from a run of its own.
+// A screenshot of every page and of each kind of window, at 16:9, at 20:9 and on a small phone (915×412),
+// kept in the build's screenshot folder for people to look at; each from a run of its own.
 #include <gtest/gtest.h>
 
 #include "tests/e2e/Playthrough.h"
@@ -33,6 +33,17 @@ const Screen kScreens[] = {
      "frames 3\ntap Canvas/Tabs/TraderTab\nframes 3\ntap Trader/Panel/Offers/Offer1\nframes 20\n"},
     {"sell-window", "Main",
      "frames 3\ntap Canvas/Tabs/TraderTab\nframes 3\ntap Canvas/Inventory/Slot1\nframes 20\n"},
+    {"sell-question", "Main",
+     "frames 3\ntap Canvas/Tabs/TraderTab\nframes 3\ntap Canvas/Inventory/Slot1\nframes 3\n"
+     "tap TradeWindow/Panel/SellButton\nframes 20\n"},
+    {"delete-question", "Main",
+     "frames 3\ntap Canvas/Inventory/Slot7\nframes 3\ntap BodyWindow/Panel/Demount\nframes 20\n"},
+    {"short-message", "Main",
+     "frames 3\ntap Canvas/Inventory/Slot3\nframes 3\ntap ConsumablesWindow/Panel/Use\nframes 20\n"},
+    {"english-window", "Main",
+     "frames 3\ntap Canvas/SettingsButton\nframes 20\ntap Canvas/Settings/Language\ntap "
+     "Canvas/Settings/Close\n"
+     "tap Canvas/Inventory/Slot7\nframes 20\n"},
     {"place-window", "Main",
      "frames 3\ntap Canvas/Tabs/MapTab\nframes 3\ntap Canvas/Pages/MapPage/Places/Marshes\nframes 20\n"},
     {"report-window", "Main",
@@ -56,6 +67,6 @@ TEST_P(ScreenshotsTest, EveryPageAndWindowKind) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ScreenshotsTest, ::testing::Values("1280x720", "2400x1080"),
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenshotsTest, ::testing::Values("1280x720", "2400x1080", "915x412"),
                          [](const auto& info) { return std::string(info.param); });
 #endif
