@@ -96,3 +96,25 @@ TEST_F(PromptsTest, AShortMessageTakesThePlaceOfTheLastAndLeavesByItself) {
 }
 
 }  // namespace
+
+TEST_F(PromptsTest, TheSettingsCloseByTheirControlAndByATapOutsideButNotInside) {
+    SceneObject& settings = *engine.GetScene().Find("Canvas/Settings");
+    const auto open = [&] {
+        backend.Tap(At("Canvas/SettingsButton"));
+        backend.RunFor(0.3);
+        ASSERT_TRUE(settings.ActiveSelf());
+    };
+    open();
+    backend.Tap(At("Canvas/Settings/Header"));
+    EXPECT_TRUE(settings.ActiveSelf()) << "a tap inside keeps it";
+    backend.Tap(At("Canvas/Settings/Close"));
+    EXPECT_FALSE(settings.ActiveSelf());
+    open();
+    backend.Tap(At("Canvas/Tabs/MapTab"));
+    EXPECT_FALSE(settings.ActiveSelf()) << "a tap outside closes it";
+    EXPECT_TRUE(engine.GetScene().Find("Canvas/Pages/MapPage")->ActiveSelf())
+        << "and still reaches what it hit";
+    open();
+    backend.Tap(At("Canvas/SettingsButton"));
+    EXPECT_FALSE(settings.ActiveSelf()) << "the gear closes it once, not twice";
+}
