@@ -1,6 +1,7 @@
 #include "engine/ui/Letterbox.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/PointerInput.h"
 
@@ -15,7 +16,7 @@ Vec2 Fit(float aspect, float wide, float high, float narrowest, float widest) {
 }
 }  // namespace
 
-Letterbox::Letterbox(int pixelWidth, int pixelHeight)
+Letterbox::Letterbox(int pixelWidth, int pixelHeight, float pixelsPerDp)
     : width_(std::max(pixelWidth, 1)), height_(std::max(pixelHeight, 1)) {
     const auto w = static_cast<float>(width_);
     const auto h = static_cast<float>(height_);
@@ -24,6 +25,11 @@ Letterbox::Letterbox(int pixelWidth, int pixelHeight)
     screen_ = h > w ? Fit(w / h, kHigh, kWide, 1 / kWidest, 1 / kNarrowest)
                     : Fit(w / h, kWide, kHigh, kNarrowest, kWidest);
     scale_ = std::min(w / screen_.x, h / screen_.y);
+    const float density = std::isfinite(pixelsPerDp) && pixelsPerDp > 0 ? pixelsPerDp : 1;
+    if (scale_ < kDpPerUnit * density) {
+        scale_ = kDpPerUnit * density;
+        screen_ = {w / scale_, h / scale_};
+    }
     offset_ = {(w - screen_.x * scale_) / 2, (h - screen_.y * scale_) / 2};
 }
 

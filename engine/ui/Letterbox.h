@@ -4,7 +4,12 @@
 // reference width of 1280 and grows in height down to 4:3. Upright (taller than wide) the same holds for
 // the upright reference of 720x1280, from 9:21 to 3:4. So every display between those shapes is filled
 // edge to edge, and the scene's anchors carry its layout over; only beyond them are there bars on the two
-// spare sides. Maps window pixels to screen units (pointer) and back (drawing).
+// spare sides.
+//
+// A unit is never smaller than kDpPerUnit density-independent pixels (dp, a CSS pixel in a browser): where
+// fitting the reference screen would make it smaller (a phone), the screen holds fewer units instead, as
+// many as the display has room for, so a 64-unit control is 48 dp on any phone. Maps window pixels to
+// screen units (pointer) and back (drawing).
 #include "engine/core/Vec2.h"
 
 namespace engine {
@@ -14,9 +19,12 @@ public:
     // The widest and the narrowest shapes held sideways that are filled without bars.
     static constexpr float kWidest = 21.0f / 9;
     static constexpr float kNarrowest = 4.0f / 3;
+    // The smallest size of a unit, in dp.
+    static constexpr float kDpPerUnit = 0.75f;
 
-    // A window of this many pixels; a zero side counts as one pixel.
-    Letterbox(int pixelWidth, int pixelHeight);
+    // A window of this many pixels, `pixelsPerDp` of them to a dp (1 where the system says nothing); a
+    // zero side counts as one pixel.
+    Letterbox(int pixelWidth, int pixelHeight, float pixelsPerDp = 1);
 
     // The game's screen on this window, in screen units.
     Vec2 ScreenSize() const { return screen_; }

@@ -1,5 +1,6 @@
-// A screenshot of every page and of each kind of window, at 16:9, at 20:9 and on a small phone (915×412),
-// kept in the build's screenshot folder for people to look at; each from a run of its own.
+// A screenshot of every page and of each kind of window, at 16:9 and at 20:9, and on phones (in dp: a
+// 20:9 one either way, a small one upright), kept in the build's screenshot folder for people to look
+// at; each from a run of its own.
 #include <gtest/gtest.h>
 
 #include "tests/e2e/Playthrough.h"
@@ -67,6 +68,7 @@ TEST_P(ScreenshotsTest, EveryPageAndWindowKind) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ScreenshotsTest, ::testing::Values("1280x720", "2400x1080", "915x412"),
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenshotsTest,
+                         ::testing::Values("1280x720", "2400x1080", "915x412", "412x915", "360x740"),
                          [](const auto& info) { return std::string(info.param); });
 #endif

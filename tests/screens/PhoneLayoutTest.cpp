@@ -1,12 +1,16 @@
-// The shipped screens on the shapes phones come in: every control a player can touch lies on the screen,
-// is big enough for a thumb and covers no other control, and no text is cut at its rectangle's edge; the
+// The shipped screens on the shapes phones come in, held either way, and on a tablet and desktop
+// windows: every control a player can touch lies on the screen, is at least 48x48 dp with 8 dp to any
+// other control, and no text is smaller than a thumb's reading size or cut at its rectangle's edge; the
 // controls in the top-right corner hold on to it; every window kind, opened, lies below the top bar and keeps
 // its controls on the screen and thumb-sized; and the map, zoomed all the way in, stays on its page.
+// Each test prints the smallest control and text it found on each shape, in dp.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iostream>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -48,17 +52,43 @@ using namespace engine;
 
 namespace {
 
-constexpr float kThumb = 64;
+// In dp: a thumb's control, the room between two, body text and captions.
+constexpr float kThumb = 48;
+constexpr float kGap = 8;
+constexpr float kBodyText = 14;
+constexpr float kCaption = 12;
+// Texts are laid out this much wider than measured: the font, drawn at a whole number of pixels, runs a
+// few per cent wider on some screens, and a text laid out to the last unit would wrap or be cut there.
+constexpr float kFontSlack = 1.06f;
+// The largest font of a caption (the type scale's `small`), in units.
+constexpr float kCaptionFont = 18;
 
 struct Shape {
     const char* name;
-    int width;  // the window, in pixels
+    int width;  // in dp
     int height;
+    float pixelsPerDp;
 };
-// 16:9, a 20:9 phone, a phone held sideways in a browser (844x390 points), 21:9 and a 4:3 tablet.
+// Phones held sideways and upright (a 20:9 one, 844x390 and a small one), a tablet both ways, a 16:9
+// desktop window, a 20:9 phone whose system reports nothing and a 4:3 tablet.
 const Shape kShapes[] = {
-    {"1280x720", 1280, 720},   {"2400x1080", 2400, 1080}, {"844x390", 844, 390},
-    {"2520x1080", 2520, 1080}, {"1600x1200", 1600, 1200},
+    {"915x412", 915, 412, 2.6f},
+    {"412x915", 412, 915, 2.6f},
+    {"844x390", 844, 390, 3},
+    {"390x844", 390, 844, 3},
+    {"740x360", 740, 360, 2},
+    {"360x740", 360, 740, 2},
+    {"1280x800", 1280, 800, 2},
+    {"800x1280", 800, 1280, 2},
+    {"native 1280x720", 1280, 720, 1},
+    {"native 2400x1080", 2400, 1080, 1},
+    {"native 1600x1200", 1600, 1200, 1},
+};
+
+// The smallest control side and text found on a shape, in dp.
+struct Smallest {
+    float control = 1e9f;
+    float text = 1e9f;
 };
 
 struct Control {
@@ -88,7 +118,12 @@ protected:
     void Open(const char* scene, const Shape& shape) {
         PlayerData::data = PlayerData::Data{};
         AssetLoader::Install(engine, PUSTOSH_ASSETS);
-        engine.SetScreenSize(Letterbox(shape.width, shape.height).ScreenSize());
+        const Letterbox box(static_cast<int>(std::lround(shape.width * shape.pixelsPerDp)),
+                            static_cast<int>(std::lround(shape.height * shape.pixelsPerDp)),
+                            shape.pixelsPerDp);
+        engine.SetScreenSize(box.ScreenSize());
+        dpPerUnit = box.Scale() / shape.pixelsPerDp;
+        current = shape.name;
         std::vector<std::string> problems;
         auto loaded = SceneLoader(PUSTOSH_ASSETS).Load(engine, scene, problems);
         ASSERT_NE(loaded, nullptr) << (problems.empty() ? "" : problems.front());
@@ -97,6 +132,9 @@ protected:
     }
     void TearDown() override {
         PlayerData::data = PlayerData::Data{};
+        for (const auto& [shape, smallest] : found)
+            std::cout << shape << ": smallest control " << smallest.control << " dp, smallest text "
+                      << smallest.text << " dp\n";
     }
 
     // Long enough for every window to have grown in.
@@ -121,7 +159,7 @@ protected:
         return {a.x, a.y, b.x - a.x, b.y - a.y};
     }
     // Every shown text under `root` fits its rectangle: none is cut at an edge.
-    void ExpectTextsFit(const SceneObject* root = nullptr) const {
+    void ExpectTextsFit(const SceneObject* root = nullptr) {
         for (const auto& [object, canvas] : DrawOrder::Collect(engine)) {
             const auto* label = object->GetComponent<Label>();
             if (!canvas || !label || !label->Running() || !label->Visible() || !Under(*object, root))
@@ -130,13 +168,19 @@ protected:
             const float size = label->FontSize();
             const auto lines = TextLayout::Lay(
                 TextMarkup::Parse(label->Text(), label->GetColor()),
-                [size](std::string_view t) { return TextMetrics::WidthOf(t, size); }, box.x, label->Wrap());
+                [size](std::string_view t) { return TextMetrics::WidthOf(t, size) * kFontSlack; }, box.x,
+                label->Wrap());
             float widest = 0;
             for (const auto& line : lines)
                 widest = std::max(widest, line.width);
             SCOPED_TRACE(object->Path() + ": " + label->Text());
             EXPECT_LE(static_cast<float>(lines.size()) * TextMetrics::LineHeightAt(size), box.y + 1);
             EXPECT_LE(widest, box.x + 1);
+            if (label->Text().empty()) continue;
+            const float dp = size * dpPerUnit;
+            EXPECT_GE(dp, size > kCaptionFont ? kBodyText : kCaption);
+            Smallest& smallest = found[current];
+            smallest.text = std::min(smallest.text, dp);
         }
     }
 
@@ -151,7 +195,7 @@ protected:
         return false;
     }
 
-    void ExpectOnScreenAndThumbSized(const std::vector<Control>& controls) const {
+    void ExpectOnScreenAndThumbSized(const std::vector<Control>& controls) {
         const Vec2 screen = engine.ScreenSize();
         for (const Control& c : controls) {
             SCOPED_TRACE(c.path);
@@ -159,27 +203,31 @@ protected:
             EXPECT_GE(c.rect.top, -0.5f);
             EXPECT_LE(c.rect.Right(), screen.x + 0.5f);
             EXPECT_LE(c.rect.Bottom(), screen.y + 0.5f);
-            EXPECT_GE(c.rect.width, kThumb - 0.01f);
-            EXPECT_GE(c.rect.height, kThumb - 0.01f);
+            EXPECT_GE(c.rect.width * dpPerUnit, kThumb - 0.01f);
+            EXPECT_GE(c.rect.height * dpPerUnit, kThumb - 0.01f);
+            Smallest& smallest = found[current];
+            smallest.control =
+                std::min({smallest.control, c.rect.width * dpPerUnit, c.rect.height * dpPerUnit});
         }
     }
 
-    static bool Overlap(const Rect& a, const Rect& b) {
-        const float eps = 0.5f;
-        return a.left + eps < b.Right() && b.left + eps < a.Right() && a.top + eps < b.Bottom() &&
-               b.top + eps < a.Bottom();
+    // Closer than the room a thumb needs between two controls.
+    bool TooClose(const Rect& a, const Rect& b) const {
+        const float gap = kGap / dpPerUnit - 0.5f;
+        return a.left - gap < b.Right() && b.left - gap < a.Right() && a.top - gap < b.Bottom() &&
+               b.top - gap < a.Bottom();
     }
     static bool Nested(const std::string& outer, const std::string& inner) {
         return inner.size() > outer.size() && inner.compare(0, outer.size() + 1, outer + "/") == 0;
     }
-    static void ExpectNoOverlaps(const std::vector<Control>& controls) {
+    void ExpectNoOverlaps(const std::vector<Control>& controls) const {
         for (std::size_t i = 0; i < controls.size(); ++i)
             for (std::size_t j = i + 1; j < controls.size(); ++j) {
                 const Control& a = controls[i];
                 const Control& b = controls[j];
                 // A panel of its own canvas lies above the screen it covers.
                 if (a.canvas != b.canvas || Nested(a.path, b.path) || Nested(b.path, a.path)) continue;
-                EXPECT_FALSE(Overlap(a.rect, b.rect)) << a.path << " covers " << b.path;
+                EXPECT_FALSE(TooClose(a.rect, b.rect)) << a.path << " is closer than 8 dp to " << b.path;
             }
     }
 
@@ -190,6 +238,9 @@ protected:
     Engine engine;
     UiSystem ui{engine};
     HeadlessBackend backend{engine};
+    float dpPerUnit = 1;
+    std::string current;
+    std::map<std::string, Smallest> found;
 };
 
 }  // namespace
@@ -227,11 +278,11 @@ TEST_F(PhoneLayoutTest, MainScreenControlsOnEveryShapeWithTheCornerControlsInThe
         // reference screen, whatever the width.
         const float right = engine.ScreenSize().x;
         for (const auto& [path, fromRight] :
-             {std::pair{"Canvas/HelpButton", 20.0f}, {"Canvas/SettingsButton", 110.0f}}) {
+             {std::pair{"Canvas/HelpButton", 12.0f}, {"Canvas/SettingsButton", 96.0f}}) {
             const auto corner = Controls(engine.GetScene().Find(path));
             ASSERT_EQ(corner.size(), 1U) << path;
             EXPECT_NEAR(right - corner[0].rect.Right(), fromRight, 0.01) << path;
-            EXPECT_NEAR(corner[0].rect.top, 10, 0.01) << path;
+            EXPECT_NEAR(corner[0].rect.top, 8, 0.01) << path;
         }
         // Each page as the tabs open it, then the settings over it.
         const std::pair<const char*, const char*> opens[] = {
@@ -254,8 +305,13 @@ TEST_F(PhoneLayoutTest, MainScreenControlsOnEveryShapeWithTheCornerControlsInThe
 }
 
 TEST_F(PhoneLayoutTest, EveryWindowKindKeepsItsControlsOnTheScreenAndThumbSized) {
-    for (const auto& [shape, language] :
-         {std::pair{kShapes[0], "RUS"}, {kShapes[2], "RUS"}, {kShapes[4], "RUS"}, {kShapes[0], "ENG"}}) {
+    std::vector<std::pair<Shape, const char*>> runs;
+    for (const Shape& shape : kShapes)
+        runs.emplace_back(shape, "RUS");
+    // English words run longer: the small phone both ways.
+    runs.emplace_back(kShapes[4], "ENG");
+    runs.emplace_back(kShapes[5], "ENG");
+    for (const auto& [shape, language] : runs) {
         SCOPED_TRACE(std::string(shape.name) + " " + language);
         Open("Main", shape);
         PlayerData::data.language = language;
@@ -337,18 +393,21 @@ TEST_F(PhoneLayoutTest, ThePlaceMarkersStayApartOnThePageAtEveryZoom) {
 }
 
 TEST_F(PhoneLayoutTest, TheMapAtItsLargestStaysInsideItsPageUnderTheHeader) {
-    Open("Main", kShapes[0]);
-    SceneObject& page = *engine.GetScene().Find("Canvas/Pages/MapPage");
-    page.SetActive(true);
-    Map& map = *page.GetComponent<Map>();
-    map.ChangeScale(map.mx_zoom);
-    backend.Step();
-    const Rect inside = Rect::OfObject(page);
-    const Rect header = Rect::OfObject(*page.FindChild("Header"));
-    const Rect picture = Rect::OfObject(*page.FindChild("Map"));
-    const float rim = 10;  // the page frame's metal
-    EXPECT_GE(picture.left, inside.left + rim);
-    EXPECT_LE(picture.Right(), inside.Right() - rim);
-    EXPECT_GE(picture.top, header.Bottom());
-    EXPECT_LE(picture.Bottom(), inside.Bottom() - rim);
+    for (const Shape& shape : kShapes) {
+        SCOPED_TRACE(shape.name);
+        Open("Main", shape);
+        SceneObject& page = *engine.GetScene().Find("Canvas/Pages/MapPage");
+        page.SetActive(true);
+        Map& map = *page.GetComponent<Map>();
+        map.ChangeScale(map.mx_zoom);
+        backend.Step();
+        const Rect inside = Rect::OfObject(page);
+        const Rect header = Rect::OfObject(*page.FindChild("Header"));
+        const Rect picture = Rect::OfObject(*page.FindChild("Map"));
+        const float rim = 10;  // the page frame's metal
+        EXPECT_GE(picture.left, inside.left + rim);
+        EXPECT_LE(picture.Right(), inside.Right() - rim);
+        EXPECT_GE(picture.top, header.Bottom());
+        EXPECT_LE(picture.Bottom(), inside.Bottom() - rim);
+    }
 }

@@ -15,6 +15,7 @@
 #include "screens/Map.h"
 #include "screens/OpenTable.h"
 #include "screens/StartScene.h"
+#include "screens/WeightWarning.h"
 #include "state/PlayerData.h"
 
 using namespace engine;
@@ -190,4 +191,21 @@ TEST_F(ScreensTest, AnalyticsLabelShowsBothEventNamesOnceTheCheckIsDone) {
     backend.Step();  // runs the continuation
     EXPECT_EQ(label.Text(), std::string(Analytics::kEventLevelStart) + Analytics::kEventAppOpen);
     EXPECT_TRUE(Analytics::Shared().CollectionEnabled());
+}
+
+TEST_F(ScreensTest, TheCarriedWeightTurnsToTheWarningColourOnlyAboveTheLimit) {
+    SceneObject& weight = scene.CreateObject("Weight");
+    auto& label = weight.AddComponent<Label>();
+    const Color own{0.9f, 0.9f, 0.8f, 1};
+    const Color warning{0.9f, 0.4f, 0.3f, 1};
+    label.SetColor(own);
+    weight.AddComponent<WeightWarning>().warning = warning;
+    PlayerData::data.maxWeight = 20;
+    for (const auto& [carried, shown] :
+         {std::pair{26.945f, warning}, {20.0f, own}, {3.0f, own}, {20.5f, warning}}) {
+        SCOPED_TRACE(carried);
+        PlayerData::data.weight = carried;
+        backend.Step();
+        EXPECT_EQ(label.GetColor(), shown);
+    }
 }

@@ -99,9 +99,9 @@ TEST_F(MainSceneItemWindowsTest, ArmourWindowShowsTheItemAndItsRepairButtonRepai
         << info;
     ASSERT_TRUE(helmet.sprite);
 
-    backend.Tap({640, 622});  // the middle of three buttons
+    backend.Tap(At("HeadWindow/Panel/Repair"));
     EXPECT_EQ(helmet.durability, 100);
-    backend.Tap({1035, 148});  // the close control
+    backend.Tap(At("HeadWindow/Panel/CloseButton"));
     EXPECT_EQ(engine.GetScene().Find("HeadWindow"), nullptr);
 }
 

@@ -94,7 +94,24 @@ Letterbox SdlScreen::Layout() const {
     int w = 0;
     int h = 0;
     SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
-    return Letterbox(w, h);
+    return Letterbox(w, h, PixelsPerDp(w));
+}
+
+float SdlScreen::PixelsPerDp(int outputWidth) const {
+    // Offscreen, a pixel is a dp, as headless.
+    if (!window_) return 1;
+    int ww = 0;
+    int wh = 0;
+    SDL_GetWindowSize(window_.get(), &ww, &wh);
+    const float ratio = ww > 0 ? static_cast<float>(outputWidth) / static_cast<float>(ww) : 1;
+#if !defined(__EMSCRIPTEN__)
+    // A browser's window is measured in CSS pixels, which are dp already; elsewhere the display's dots
+    // per inch decide, 160 of them to a dp.
+    float dpi = 0;
+    const int display = SDL_GetWindowDisplayIndex(window_.get());
+    if (display >= 0 && SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) == 0 && dpi > 0) return dpi / 160;
+#endif
+    return ratio;
 }
 
 Vec2 SdlScreen::WindowToPixels(float x, float y) const {

@@ -34,6 +34,9 @@ public:
     bool SavePng(const std::filesystem::path& file, std::string& whyNot) const;
 
 private:
+    // Pixels of the output to a dp (a CSS pixel in a browser).
+    float PixelsPerDp(int outputWidth) const;
+
     WindowPtr window_;
     SurfacePtr surface_;  // offscreen only
     RendererPtr renderer_;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace engine;
@@ -40,6 +41,34 @@ TEST(LetterboxTest, DisplaysFromFourThirdsToTwentyOneNinthsEitherWayAreFilledWit
         const Vec2 corner = box.ToPixels(c.screen);
         EXPECT_NEAR(corner.x, c.width - c.offset.x, 1e-3);
         EXPECT_NEAR(corner.y, c.height - c.offset.y, 1e-3);
+    }
+}
+
+// A phone: its screen in dp is too small for the reference screen at three quarters of a dp a unit, so
+// the screen holds as many units as fit at that size, whatever the device's pixels, and no bars.
+TEST(LetterboxTest, AUnitIsNeverSmallerThanThreeQuartersOfADp) {
+    struct Case {
+        int width;
+        int height;
+        float pixelsPerDp;
+        Vec2 screen;
+    };
+    const Case cases[] = {
+        {2379, 1071, 2.6f, {2379 / 1.95f, 1071 / 1.95f}},  // 915x412 dp
+        {1071, 2379, 2.6f, {1071 / 1.95f, 2379 / 1.95f}},  // the same phone upright
+        {740, 360, 1, {740 / 0.75f, 480}},                 // a small phone, its system saying nothing
+        {360, 740, 1, {480, 740 / 0.75f}},
+        {1280, 800, 1, {1280, 800}},   // a tablet is big enough: the reference screen fits as it is
+        {2400, 1080, 0, {1600, 720}},  // no density reported: one pixel to a dp
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        const Letterbox box(c.width, c.height, c.pixelsPerDp);
+        EXPECT_NEAR(box.ScreenSize().x, c.screen.x, 0.01);
+        EXPECT_NEAR(box.ScreenSize().y, c.screen.y, 0.01);
+        EXPECT_GE(box.Scale(), Letterbox::kDpPerUnit * std::max(c.pixelsPerDp, 1.0f) - 1e-4);
+        EXPECT_NEAR(box.Offset().x, 0, 1e-3);
+        EXPECT_NEAR(box.Offset().y, 0, 1e-3);
     }
 }
 
