@@ -24,7 +24,7 @@ const profile = mkdtempSync(join(tmpdir(), 'pustosh-chromium-'));
 const served = join(profile, 'served');
 cpSync(webDir, served, { recursive: true });
 let server = await serve(served);
-// A phone held sideways: touch, three device pixels to a CSS pixel.
+// A phone held sideways (and, for part of the run, upright): touch, three device pixels to a CSS pixel.
 const context = await launch(nodeModules, chromium, profile,
   { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
 const problems = [];
@@ -200,6 +200,65 @@ try {
     bought = await game.shot('11-bought');
     await looks(before, bought, ['Trader/Panel/MyRubles', into], [`${bag}${untouched}`]);
     played.add(changed[0]);
+  });
+
+  // The controls a thumb uses and the texts it reads on the main screen; each must be at least 48 CSS
+  // pixels a side, each text 12 (captions and counts; body text 14).
+  const controls = ['Canvas/TopBar/BackButton', 'Canvas/HelpButton', 'Canvas/SettingsButton',
+    'Canvas/Tabs/EquipmentTab', 'Canvas/Tabs/TraderTab', 'Canvas/Tabs/MapTab',
+    ...Array.from({ length: 30 }, (_, i) => `${bag}Slot${i + 1}`)];
+  const texts = [['Canvas/TopBar/Health/Caption', 12], ['Canvas/TopBar/Energy/Value', 14],
+    ['Canvas/Tabs/TraderTab/Caption', 14], [`${bag}Slot1/Stack`, 12]];
+  const smallest = async (shape) => {
+    let control = Infinity;
+    for (const path of controls) {
+      const at = await game.where(path);
+      assert.ok(at.width >= 48 && at.height >= 48, `${path} is ${at.width}x${at.height} CSS px ${shape}`);
+      control = Math.min(control, at.width, at.height);
+    }
+    let text = Infinity;
+    for (const [path, least] of texts) {
+      const at = await game.where(path);
+      assert.ok(at.text >= least, `${path}'s text is ${at.text} CSS px ${shape}`);
+      text = Math.min(text, at.text);
+    }
+    console.log(`   ${shape}: smallest control ${control.toFixed(1)} px, smallest text ${text.toFixed(1)} px`);
+  };
+
+  await check('held sideways, every control is thumb-sized and every text big enough', async () => {
+    await smallest('sideways');
+  });
+
+  await check('turned upright with a window open: the layout turns at once, the window stays and fits', async () => {
+    const slots = await game.slots(`${bag}Slot`);
+    const [slot, text] = [...slots].find(([, t]) => doc(t)?.types === 'Body');
+    await game.tap(`${bag}${slot}`);
+    await game.shown('BodyWindow/Panel/CloseButton');
+    await page.setViewportSize({ width: 390, height: 844 });
+    await game.frames(5);
+    const [panel, tabs, inventory] = [await game.where('BodyWindow/Panel'), await game.where('Canvas/Tabs'),
+      await game.where('Canvas/Inventory')];
+    assert.ok(panel.width <= 390, `the window is ${panel.width} px wide on a 390 px screen`);
+    assert.ok(tabs.y > inventory.y, 'upright, the tabs are under the bag, where a thumb reaches them');
+    await game.shot('11a-upright-window');
+    await closeWindow('BodyWindow');
+    assert.equal(await game.stored(slot), text, 'turning changed nothing in the bag');
+  });
+
+  await check('upright, a finger drags an item to a free slot, and everything is thumb-sized', async () => {
+    await smallest('upright');
+    const slots = await game.slots(`${bag}Slot`);
+    const keys = [...slots.keys()];
+    const from = keys.find((key) => !played.has(key) && slots.get(key) !== null);
+    const to = keys.findLast((key) => slots.get(key) === null);
+    await game.drag(`${bag}${from}`, `${bag}${to}`);
+    await game.until(`${from}'s item in ${to} upright`, async () =>
+      (await game.stored(to)) === slots.get(from) && (await game.stored(from)) === null);
+    await game.shot('11b-upright-dragged');
+    played.add(from).add(to);
+    await page.setViewportSize({ width: 844, height: 390 });
+    await game.frames(5);
+    bought = await game.shot('11c-sideways-again');
   });
 
   const token = `web-test-${process.pid}-${Date.now()}`;

@@ -15,12 +15,13 @@ export class GamePage {
     return this.page.evaluate(([n, t, a]) => Module.ccall(n, t, a.map(() => 'string'), a), [name, type, args]);
   }
 
-  // Where the object is drawn, in CSS pixels: { x, y } its centre, width and height; null when not shown.
+  // Where the object is drawn, in CSS pixels: { x, y } its centre, width and height, and the font size of
+  // its text (null when it shows none); null when not shown.
   async locate(path) {
     const at = await this.call('pustosh_web_locate', 'string', [path]);
     if (!at) return null;
-    const [x, y, width, height] = at.split(' ').map(Number);
-    return { x, y, width, height };
+    const [x, y, width, height, text] = at.split(' ').map(Number);
+    return { x, y, width, height, text: text ?? null };
   }
 
   async where(path) {

@@ -14,6 +14,7 @@
 #include "engine/services/FileExchange.h"
 #include "engine/services/Log.h"
 #include "engine/services/MainThreadQueue.h"
+#include "engine/ui/Label.h"
 
 // library_pustosh.js
 extern "C" {
@@ -171,13 +172,20 @@ int BrowserPage::Watch(void* self, SDL_Event* event) {
 extern "C" {
 
 // "x y width height": the centre and size of the object at a scene path as drawn, in the page's CSS
-// pixels (a tap goes to the centre); "" when it is not shown.
+// pixels (a tap goes to the centre), followed by " size", its text's font size in CSS pixels, when it
+// shows a text; "" when it is not shown.
 EMSCRIPTEN_KEEPALIVE const char* pustosh_web_locate(const char* path) {
     static std::string where;
     where.clear();
-    if (const auto r = engine::current ? engine::current->Locate(path) : std::nullopt)
-        where = std::to_string(r->left + r->width / 2) + " " + std::to_string(r->top + r->height / 2) + " " +
-                std::to_string(r->width) + " " + std::to_string(r->height);
+    const auto r = engine::current ? engine::current->Locate(path) : std::nullopt;
+    if (!r) return where.c_str();
+    where = std::to_string(r->left + r->width / 2) + " " + std::to_string(r->top + r->height / 2) + " " +
+            std::to_string(r->width) + " " + std::to_string(r->height);
+    const engine::SceneObject* object = engine::current->GetEngine().GetScene().Find(path);
+    const auto* label = object ? object->GetComponent<engine::Label>() : nullptr;
+    const float units = object ? object->LaidOutSize().x * object->WorldScale().x : 0;
+    if (label && label->Visible() && !label->Text().empty() && units > 0)
+        where += " " + std::to_string(label->FontSize() * r->width / units);
     return where.c_str();
 }
 

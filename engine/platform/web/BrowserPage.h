@@ -37,6 +37,7 @@ public:
     void AfterFrame(bool drew, double milliseconds);
     PreferenceStore& Prefs();
     std::optional<Rect> Locate(const std::string& path) const { return locate_(path); }
+    Engine& GetEngine() const { return engine_; }
     // True once after the page was hidden: the time it spent out of sight is no game time.
     bool TakeResumed();
 
