@@ -411,3 +411,49 @@ TEST_F(PhoneLayoutTest, TheMapAtItsLargestStaysInsideItsPageUnderTheHeader) {
         EXPECT_LE(picture.Bottom(), inside.Bottom() - rim);
     }
 }
+
+// Turning the phone: a window open before it stays open and fits the turned screen, and a drag under way
+// ends where the finger lifts on the turned screen.
+TEST_F(PhoneLayoutTest, TurningThePhoneKeepsTheOpenWindowAndTheDrag) {
+    Open("Main", kShapes[0]);
+    const auto turn = [this](const Shape& shape) {
+        const Letterbox box(static_cast<int>(std::lround(shape.width * shape.pixelsPerDp)),
+                            static_cast<int>(std::lround(shape.height * shape.pixelsPerDp)),
+                            shape.pixelsPerDp);
+        engine.SetScreenSize(box.ScreenSize());
+        Settle();
+    };
+    const auto centre = [this](const char* path) {
+        const Rect r = OnScreen(*engine.GetScene().Find(path));
+        return Vec2{r.left + r.width / 2, r.top + r.height / 2};
+    };
+    PlayerData::data.body->FillMainMessage();
+    Settle();
+    turn(kShapes[1]);
+    SceneObject* window = engine.GetScene().Find("BodyWindow");
+    ASSERT_NE(window, nullptr);
+    const Rect panel = OnScreen(*window->FindChild("Panel"));
+    EXPECT_GE(panel.left, 0);
+    EXPECT_LE(panel.Right(), engine.ScreenSize().x);
+    engine.Destroy(*window);
+    turn(kShapes[0]);
+
+    auto* from = engine.GetScene().Find("Canvas/Inventory/Slot1")->GetComponent<InventorySlot>();
+    auto* to = engine.GetScene().Find("Canvas/Inventory/Slot30")->GetComponent<InventorySlot>();
+    ASSERT_TRUE(from->item && !to->item);
+    const std::string moved = from->item->nameRus;
+    const Vec2 start = centre("Canvas/Inventory/Slot1");
+    backend.PointerDown(start);
+    backend.Step();
+    backend.PointerMove({start.x + 30, start.y + 30});
+    backend.Step();
+    turn(kShapes[1]);  // the finger still down
+    const Vec2 end = centre("Canvas/Inventory/Slot30");
+    backend.PointerMove(end);
+    backend.Step();
+    backend.PointerUp(end);
+    backend.RunFor(0.2);
+    ASSERT_TRUE(to->item);
+    EXPECT_EQ(to->item->nameRus, moved);
+    EXPECT_FALSE(from->item);
+}
