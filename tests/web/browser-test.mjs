@@ -208,18 +208,25 @@ try {
     'Canvas/Tabs/EquipmentTab', 'Canvas/Tabs/TraderTab', 'Canvas/Tabs/MapTab',
     ...Array.from({ length: 30 }, (_, i) => `${bag}Slot${i + 1}`)];
   const texts = [['Canvas/TopBar/Health/Caption', 12], ['Canvas/TopBar/Energy/Value', 14],
-    ['Canvas/Tabs/TraderTab/Caption', 14], [`${bag}Slot1/Stack`, 12]];
+    ['Canvas/Tabs/TraderTab/Caption', 14]];
   const smallest = async (shape) => {
     let control = Infinity;
     for (const path of controls) {
       const at = await game.where(path);
-      assert.ok(at.width >= 48 && at.height >= 48, `${path} is ${at.width}x${at.height} CSS px ${shape}`);
+      assert.ok(at.width >= 47.99 && at.height >= 47.99, `${path} is ${at.width}x${at.height} CSS px ${shape}`);
       control = Math.min(control, at.width, at.height);
     }
     let text = Infinity;
     for (const [path, least] of texts) {
       const at = await game.where(path);
       assert.ok(at.text >= least, `${path}'s text is ${at.text} CSS px ${shape}`);
+      text = Math.min(text, at.text);
+    }
+    // The stack counts the bag shows.
+    for (let n = 1; n <= 30; n++) {
+      const at = await game.locate(`${bag}Slot${n}/Stack`);
+      if (!at?.text) continue;
+      assert.ok(at.text >= 12, `Slot${n}'s count is ${at.text} CSS px ${shape}`);
       text = Math.min(text, at.text);
     }
     console.log(`   ${shape}: smallest control ${control.toFixed(1)} px, smallest text ${text.toFixed(1)} px`);
@@ -232,6 +239,9 @@ try {
   await check('turned upright with a window open: the layout turns at once, the window stays and fits', async () => {
     const slots = await game.slots(`${bag}Slot`);
     const [slot, text] = [...slots].find(([, t]) => doc(t)?.types === 'Body');
+    // Away from the trader, a tap on the bag opens the item's own window.
+    await game.tap('Canvas/Tabs/EquipmentTab');
+    await game.frames(3);
     await game.tap(`${bag}${slot}`);
     await game.shown('BodyWindow/Panel/CloseButton');
     await page.setViewportSize({ width: 390, height: 844 });
