@@ -119,7 +119,20 @@ void ExpeditionMap::Spread(std::vector<engine::Vec2>& points, float gap, engine:
         }
         if (!moved) return;
     }
-    engine::Log::Write("ExpeditionMap: the map markers could not all be set apart");
+    // Too crowded to push apart (a small page): a grid over the bounds instead, the markers in the order
+    // they stand, top rows first, so each still lies roughly where its place is.
+    std::vector<std::size_t> order(points.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return points[a].y != points[b].y ? points[a].y < points[b].y : points[a].x < points[b].x;
+    });
+    const auto columns = static_cast<std::size_t>(std::max(1.0f, std::floor((hi.x - lo.x) / gap) + 1));
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        points[order[k]] = {lo.x + static_cast<float>(k % columns) * gap,
+                            lo.y + static_cast<float>(k / columns) * gap};
+        keepInside(points[order[k]]);
+    }
 }
 
 void ExpeditionMap::OpenPlace(int index) {

@@ -24,11 +24,12 @@ class ExpeditionMap : public engine::Component {
 public:
     // The saved key of the last expedition's seed and place, written before it is resolved.
     static constexpr const char* kSeedKey = "Expedition";
-    // Markers stand at least this far apart on either axis, their centres inside these bounds of the
-    // page: under its header and left of the zoom buttons.
-    static constexpr float kMarkerGap = 72;
-    static constexpr engine::Vec2 kBoundsMin{-300, -190};
-    static constexpr engine::Vec2 kBoundsMax{250, 225};
+    // Markers stand at least this far apart on either axis (a 64-unit marker and the 12 a thumb needs
+    // between two controls), their centres inside these bounds of the page: under its header and left
+    // of the zoom buttons.
+    static constexpr float kMarkerGap = 76;
+    static constexpr engine::Vec2 kBoundsMin{-196, -106};
+    static constexpr engine::Vec2 kBoundsMax{94, 112};
 
     engine::Ref<Map> zoom;
     engine::Ref<engine::SceneObject> markers;  // the markers' parent, in the map picture's frame

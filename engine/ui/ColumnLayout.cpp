@@ -1,5 +1,7 @@
 #include "engine/ui/ColumnLayout.h"
 
+#include <algorithm>
+
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Label.h"
@@ -16,7 +18,9 @@ const ClassRegistrar<ColumnLayout> registrar("ColumnLayout");
 float ColumnLayout::LaidOutHeight(const Label& label) {
     if (!label.Visible() || label.Text().empty()) return 0;
     const float size = label.FontSize();
-    const auto measure = [size](std::string_view s) { return TextMetrics::WidthOf(s, size); };
+    const auto measure = [size](std::string_view s) {
+        return TextMetrics::WidthOf(s, size) * TextMetrics::kDrawnWider;
+    };
     const auto lines = TextLayout::Lay(TextMarkup::Parse(label.Text(), label.GetColor()), measure,
                                        label.Owner().LaidOutSize().x, label.Wrap());
     return static_cast<float>(lines.size()) * TextMetrics::LineHeightAt(size);
@@ -35,34 +39,38 @@ float ColumnLayout::HeightOf(const Label& label, std::size_t index) {
 
 void ColumnLayout::Arrange() {
     SceneObject& owner = Owner();
-    float height = paddingTop;
-    bool first = true;
+    shown_.clear();
     std::size_t index = 0;
     for (const auto& child : owner.Children()) {
         if (child->IsCut() || !child->ActiveSelf()) continue;
         if (const auto* label = child->GetComponent<Label>()) child->size.y = HeightOf(*label, index++);
-        if (child->size.y <= 0) continue;
-        if (!first) height += spacing;
-        first = false;
-        height += child->size.y;
+        if (child->size.y > 0) shown_.push_back(child.get());
     }
-    height += paddingBottom;
+    // One row each, but the last row holds the last `lastRow` children, as tall as the tallest of them.
+    const std::size_t shared = std::min(shown_.size(), static_cast<std::size_t>(std::max(lastRow, 1)));
+    const std::size_t alone = shown_.size() - shared;
+    float lastTall = 0;
+    for (std::size_t i = alone; i < shown_.size(); ++i)
+        lastTall = std::max(lastTall, shown_[i]->size.y);
+    float height = paddingTop + paddingBottom + lastTall;
+    for (std::size_t i = 0; i < alone; ++i)
+        height += shown_[i]->size.y + spacing;
+    if (shared == 0 && alone > 0) height -= spacing;
     owner.size.y = height;
     float y = -height / 2 + paddingTop;
-    first = true;
-    for (const auto& child : owner.Children()) {
-        if (child->IsCut() || !child->ActiveSelf() || child->size.y <= 0) continue;
-        if (!first) y += spacing;
-        first = false;
-        child->localPosition.y = y + child->size.y / 2;
-        y += child->size.y;
+    for (std::size_t i = 0; i < alone; ++i) {
+        shown_[i]->localPosition.y = y + shown_[i]->size.y / 2;
+        y += shown_[i]->size.y + spacing;
     }
+    for (std::size_t i = alone; i < shown_.size(); ++i)
+        shown_[i]->localPosition.y = y + lastTall / 2;
 }
 
 void ColumnLayout::Describe(ClassDescription<ColumnLayout>& d) {
     d.Field("paddingTop", &ColumnLayout::paddingTop);
     d.Field("paddingBottom", &ColumnLayout::paddingBottom);
     d.Field("spacing", &ColumnLayout::spacing);
+    d.Field("lastRow", &ColumnLayout::lastRow);
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // Stacks the object's active children from the top down and makes the object as tall as they are, so a
 // window fits its text with no dead space. A child with a label is as tall as its text laid out in its
 // width (LaidOutHeight); a label with no text takes no room at all; other children keep their height.
+// The last `lastRow` children that take room share one row (buttons side by side, each at its own x).
 // Runs after every frame's scripts, so texts set this frame are fitted before they are drawn.
 #include <string>
 #include <vector>
@@ -11,12 +12,14 @@
 namespace engine {
 
 class Label;
+class SceneObject;
 
 class ColumnLayout : public Component {
 public:
     float paddingTop = 0;
     float paddingBottom = 0;
     float spacing = 0;
+    int lastRow = 1;
 
     void OnAfterFrame() override { Arrange(); }
     void Arrange();
@@ -41,6 +44,7 @@ private:
     float HeightOf(const Label& label, std::size_t index);
 
     std::vector<Measured> measured_;
+    std::vector<SceneObject*> shown_;  // kept between frames, so arranging allocates nothing
 };
 
 }  // namespace engine

@@ -12,6 +12,10 @@ public:
     using Width = std::function<float(std::string_view text, float fontSize)>;
     using LineHeight = std::function<float(float fontSize)>;
 
+    // How much wider than measured a text may be drawn: the font, drawn at a whole number of pixels, runs
+    // a few per cent wider on some screens. What is laid out to fit (a window's column) leaves this room.
+    static constexpr float kDrawnWider = 1.06f;
+
     static float WidthOf(std::string_view text, float fontSize);
     static float LineHeightAt(float fontSize);
 

@@ -57,9 +57,6 @@ constexpr float kThumb = 48;
 constexpr float kGap = 8;
 constexpr float kBodyText = 14;
 constexpr float kCaption = 12;
-// Texts are laid out this much wider than measured: the font, drawn at a whole number of pixels, runs a
-// few per cent wider on some screens, and a text laid out to the last unit would wrap or be cut there.
-constexpr float kFontSlack = 1.06f;
 // The largest font of a caption (the type scale's `small`), in units.
 constexpr float kCaptionFont = 18;
 
@@ -168,8 +165,10 @@ protected:
             const float size = label->FontSize();
             const auto lines = TextLayout::Lay(
                 TextMarkup::Parse(label->Text(), label->GetColor()),
-                [size](std::string_view t) { return TextMetrics::WidthOf(t, size) * kFontSlack; }, box.x,
-                label->Wrap());
+                [size](std::string_view t) {
+                    return TextMetrics::WidthOf(t, size) * TextMetrics::kDrawnWider;
+                },
+                box.x, label->Wrap());
             float widest = 0;
             for (const auto& line : lines)
                 widest = std::max(widest, line.width);

@@ -64,6 +64,39 @@ TEST(ColumnLayoutTest, AWindowIsAsTallAsItsTextAndEmptyLinesTakeNoRoom) {
     TextMetrics::Install({}, {});
 }
 
+// The last two buttons side by side: one row as tall as the taller, each keeping its own x; a hidden one
+// takes no place in it.
+TEST(ColumnLayoutTest, TheLastChildrenCanShareOneRow) {
+    Engine engine;
+    engine.NewScene("T");
+    SceneObject& panel = engine.GetScene().CreateObject("Panel");
+    auto& column = panel.AddComponent<ColumnLayout>();
+    column.spacing = 10;
+    column.lastRow = 2;
+    const auto add = [&](const char* name, float x, float height) -> SceneObject& {
+        SceneObject& o = panel.CreateChild(name);
+        o.localPosition.x = x;
+        o.size = {100, height};
+        return o;
+    };
+    SceneObject& text = add("Text", 0, 40);
+    SceneObject& go = add("Go", -60, 64);
+    SceneObject& close = add("Close", 60, 56);
+    column.Arrange();
+    EXPECT_FLOAT_EQ(panel.size.y, 40 + 10 + 64);
+    EXPECT_FLOAT_EQ(text.localPosition.y, -57 + 20);
+    EXPECT_FLOAT_EQ(go.localPosition.y, 57 - 32);
+    EXPECT_FLOAT_EQ(close.localPosition.y, 57 - 32);
+    EXPECT_FLOAT_EQ(go.localPosition.x, -60);
+    EXPECT_FLOAT_EQ(close.localPosition.x, 60);
+
+    go.SetActive(false);  // the row is the text's and the close control's
+    column.Arrange();
+    EXPECT_FLOAT_EQ(panel.size.y, 56);
+    EXPECT_FLOAT_EQ(text.localPosition.y, 0);
+    EXPECT_FLOAT_EQ(close.localPosition.y, 0);
+}
+
 TEST(ColumnLayoutTest, AWindowGrowsInWithinItsTimeAndASwitchShowsOneMarkPerState) {
     Engine engine;
     engine.NewScene("T");
