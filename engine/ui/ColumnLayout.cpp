@@ -55,7 +55,6 @@ void ColumnLayout::Arrange() {
     float height = paddingTop + paddingBottom + lastTall;
     for (std::size_t i = 0; i < alone; ++i)
         height += shown_[i]->size.y + spacing;
-    if (shared == 0 && alone > 0) height -= spacing;
     owner.size.y = height;
     float y = -height / 2 + paddingTop;
     for (std::size_t i = 0; i < alone; ++i) {
