@@ -267,7 +267,10 @@ try {
     await game.shot('11b-upright-dragged');
     played.add(from).add(to);
     await page.setViewportSize({ width: 844, height: 390 });
-    await game.frames(5);
+    // The bag as it is now, seen while trading as after the reload.
+    await game.tap('Canvas/Tabs/TraderTab');
+    await game.shown('Trader/Panel/Offers/Offer1');
+    await game.frames(10);
     bought = await game.shot('11c-sideways-again');
   });
 
