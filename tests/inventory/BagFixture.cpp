@@ -16,7 +16,6 @@
 using namespace engine;
 
 void BagFixture::SetUp() {
-    PlayerData::data = PlayerData::Data{};
     Scene& scene = engine.NewScene("Bag");
 
     SceneObject& cam = scene.CreateObject("MainCamera");
@@ -64,10 +63,6 @@ void BagFixture::SetUp() {
     backpack.slotsCount = kSlots;
     data.backpack = &backpack;
     backend.Step();
-}
-
-void BagFixture::TearDown() {
-    PlayerData::data = PlayerData::Data{};
 }
 
 void BagFixture::FillAll(int from, int to) {

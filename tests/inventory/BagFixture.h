@@ -13,6 +13,7 @@
 #include "inventory/Inventory.h"
 #include "inventory/InventorySlot.h"
 #include "items/ItemMain.h"
+#include "tests/state/RecordGuard.h"
 #include "windows/Messager.h"
 
 class BagFixture : public ::testing::Test {
@@ -21,7 +22,6 @@ protected:
     static constexpr float kCell = 50;
 
     void SetUp() override;
-    void TearDown() override;
 
     // An item of the kind, on an object of its own at the top of the scene.
     template <class Kind>
@@ -52,6 +52,7 @@ protected:
 
     engine::Engine engine;
     engine::HeadlessBackend backend{engine};
+    RecordGuard record;
     engine::Log::Capture log;
     Inventory* bag = nullptr;
     std::vector<InventorySlot*> slots;

@@ -15,6 +15,7 @@
 #include "items/ItemMain.h"
 #include "state/PlayerData.h"
 #include "tests/engine/services/ScratchFolder.h"
+#include "tests/state/RecordGuard.h"
 
 using namespace engine;
 
@@ -45,10 +46,10 @@ TEST(MainBagMouseDragTest, TheMouseDragsAMedkitAcrossTheBag) {
     setenv("SDL_RENDER_DRIVER", "software", 1);
     setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    PlayerData::data = PlayerData::Data{};
     Engine engine;
     AssetLoader::Install(engine, PUSTOSH_ASSETS);
     UiSystem ui(engine);
+    RecordGuard record;
     std::vector<std::string> problems;
     auto scene = SceneLoader(PUSTOSH_ASSETS).Load(engine, "Main", problems);
     ASSERT_NE(scene, nullptr) << (problems.empty() ? "" : problems.front());
@@ -98,6 +99,5 @@ TEST(MainBagMouseDragTest, TheMouseDragsAMedkitAcrossTheBag) {
     EXPECT_EQ(slot("Slot10").item->nameRus, nameRus);
     EXPECT_NEAR(icon("Slot3").x, from.x, 0.01) << "and snaps back";
     EXPECT_NEAR(icon("Slot3").y, from.y, 0.01);
-    PlayerData::data = PlayerData::Data{};
 }
 #endif

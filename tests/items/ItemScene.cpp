@@ -65,8 +65,6 @@ Ref<W> WeaponWindow(Scene& scene, const std::string& name) {
 }  // namespace
 
 ItemScene::ItemScene() {
-    Message::orderCounter = 50;
-    PlayerData::data = PlayerData::Data{};
     Scene& scene = engine.GetScene();
     SceneObject& camera = scene.CreateObject("Camera");
     camera.SetTag("MainCamera");
@@ -106,11 +104,6 @@ bool ItemScene::Answer(bool yes) {
         return true;
     }
     return false;
-}
-
-// The record outlives the test; its worn places would otherwise point into the next test's scene.
-ItemScene::~ItemScene() {
-    PlayerData::data = PlayerData::Data{};
 }
 
 std::vector<std::string> ItemScene::Sounds() const {

@@ -11,13 +11,13 @@
 #include "engine/platform/headless/HeadlessBackend.h"
 #include "engine/services/Log.h"
 #include "engine/ui/Button.h"
+#include "tests/state/RecordGuard.h"
 #include "windows/Message.h"
 #include "windows/Messager.h"
 
 class ItemScene {
 public:
     ItemScene();
-    ~ItemScene();
 
     // An item of kind T on an object of its own, given its values by `setup` and then started
     // (picture, factory, description).
@@ -44,5 +44,6 @@ public:
     engine::Log::Capture log;
     engine::Engine engine;
     engine::HeadlessBackend backend{engine};
+    RecordGuard record;
     Messager* factory = nullptr;
 };

@@ -11,6 +11,7 @@
 #include "items/Head.h"
 #include "screens/HeroMainInfo.h"
 #include "state/PlayerData.h"
+#include "tests/state/RecordGuard.h"
 
 using namespace engine;
 
@@ -19,7 +20,6 @@ namespace {
 class HeroMainInfoTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        PlayerData::data = PlayerData::Data{};
         PlayerData::data.head = Ref<Head>(scene.CreateObject("Helmet").AddComponent<Head>());
         PlayerData::data.body = Ref<Body>(scene.CreateObject("Vest").AddComponent<Body>());
         info.head = Ref<InventorySlot>(page.CreateChild("Head").AddComponent<InventorySlot>());
@@ -34,9 +34,9 @@ protected:
         page.SetActive(false);
         page.SetActive(true);
     }
-    void TearDown() override { PlayerData::data = PlayerData::Data{}; }
 
     Engine engine;
+    RecordGuard record;
     HeadlessBackend backend{engine};
     Scene& scene = engine.GetScene();
     SceneObject& page = scene.CreateObject("Equipment");

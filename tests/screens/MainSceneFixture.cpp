@@ -12,7 +12,6 @@
 using namespace engine;
 
 void MainSceneFixture::SetUp() {
-    Message::orderCounter = 50;
     PlayerData::data.language = "RUS";
     AssetLoader::Install(engine, PUSTOSH_ASSETS);
     std::vector<std::string> problems;
@@ -20,8 +19,4 @@ void MainSceneFixture::SetUp() {
     ASSERT_NE(scene, nullptr) << (problems.empty() ? "" : problems.front());
     engine.RunScene(std::move(scene));
     backend.Step();
-}
-
-void MainSceneFixture::TearDown() {
-    PlayerData::data = PlayerData::Data{};
 }

@@ -1,18 +1,19 @@
 #pragma once
 // The shipped main scene, loaded and started headless: Russian texts, windows stacking from order 50,
-// the player record reset afterwards.
+// every global of the game fresh before and after.
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
 #include "engine/platform/headless/HeadlessBackend.h"
 #include "engine/ui/UiSystem.h"
+#include "tests/state/RecordGuard.h"
 
 class MainSceneFixture : public ::testing::Test {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     engine::Engine engine;
     engine::UiSystem ui{engine};
     engine::HeadlessBackend backend{engine};
+    RecordGuard record;
 };

@@ -45,6 +45,7 @@
 #include "screens/Map.h"
 #include "state/PlayerData.h"
 #include "state/SaveGenerations.h"
+#include "tests/state/RecordGuard.h"
 #include "windows/Message.h"
 #include "windows/Messager.h"
 
@@ -113,7 +114,7 @@ protected:
 #endif
 
     void Open(const char* scene, const Shape& shape) {
-        PlayerData::data = PlayerData::Data{};
+        RecordGuard::Reset();
         AssetLoader::Install(engine, PUSTOSH_ASSETS);
         const Letterbox box(static_cast<int>(std::lround(shape.width * shape.pixelsPerDp)),
                             static_cast<int>(std::lround(shape.height * shape.pixelsPerDp)),
@@ -128,7 +129,6 @@ protected:
         Settle();
     }
     void TearDown() override {
-        PlayerData::data = PlayerData::Data{};
         for (const auto& [shape, smallest] : found)
             std::cout << shape << ": smallest control " << smallest.control << " dp, smallest text "
                       << smallest.text << " dp\n";
@@ -240,6 +240,7 @@ protected:
     float dpPerUnit = 1;
     std::string current;
     std::map<std::string, Smallest> found;
+    RecordGuard record;
 };
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "screens/StartScene.h"
 #include "screens/WeightWarning.h"
 #include "state/PlayerData.h"
+#include "tests/state/RecordGuard.h"
 
 using namespace engine;
 
@@ -24,8 +25,6 @@ namespace {
 
 class ScreensTest : public ::testing::Test {
 protected:
-    void SetUp() override { PlayerData::data = PlayerData::Data{}; }
-
     template <class T>
     T& Make(const std::string& name) {
         return scene.CreateObject(name).AddComponent<T>();
@@ -40,6 +39,7 @@ protected:
 
     Log::Capture log;
     Engine engine;
+    RecordGuard record;
     HeadlessBackend backend{engine};
     Scene& scene = engine.GetScene();
 };

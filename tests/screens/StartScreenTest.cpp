@@ -14,6 +14,7 @@
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/UiSystem.h"
 #include "state/PlayerData.h"
+#include "tests/state/RecordGuard.h"
 
 using namespace engine;
 
@@ -22,7 +23,6 @@ namespace {
 class StartScreenTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        PlayerData::data = PlayerData::Data{};
         AssetLoader::Install(engine, PUSTOSH_ASSETS);
         engine.SetSceneSource([this](Engine& e, const std::string& name) {
             loaded.push_back(name);
@@ -34,7 +34,6 @@ protected:
         engine.RunScene(std::move(scene));
         backend.Step();
     }
-    void TearDown() override { PlayerData::data = PlayerData::Data{}; }
 
     void TapOn(const std::string& path) {
         const SceneObject* o = engine.GetScene().Find(path);
@@ -50,6 +49,7 @@ protected:
     }
 
     Engine engine;
+    RecordGuard record;
     UiSystem ui{engine};
     HeadlessBackend backend{engine};
     std::vector<std::string> loaded;

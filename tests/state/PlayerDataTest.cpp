@@ -10,6 +10,7 @@
 #include "items/WeaponOne.h"
 #include "items/WeaponTwo.h"
 #include "state/PlayerData.h"
+#include "tests/state/RecordGuard.h"
 
 using namespace engine;
 
@@ -18,8 +19,6 @@ namespace {
 // No sound manager in these scenes: each request for "hit_5" shows as the one line that says so.
 class PlayerDataTest : public ::testing::Test {
 protected:
-    void SetUp() override { PlayerData::data = PlayerData::Data{}; }
-
     int HitSounds() const {
         int n = 0;
         for (const auto& line : log.Lines())
@@ -33,6 +32,7 @@ protected:
     }
 
     Engine engine;
+    RecordGuard record;
     Log::Capture log;
     PlayerData::Data& data = PlayerData::data;
 };

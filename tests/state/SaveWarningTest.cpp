@@ -18,6 +18,7 @@
 #include "engine/ui/UiSystem.h"
 #include "state/PlayerData.h"
 #include "tests/engine/services/ScratchFolder.h"
+#include "tests/state/RecordGuard.h"
 #include "windows/Message.h"
 
 using namespace engine;
@@ -28,9 +29,9 @@ TEST(SaveWarningTest, AStoreThatCannotBeWrittenIsShownOnceInThePlayersLanguage) 
     Engine engine;
     UiSystem ui{engine};
     HeadlessBackend backend{engine};
+    RecordGuard record;
     engine.SetPrefs(std::make_unique<PreferenceStore>(folder / "not-a-folder" / "prefs.sqlite"));
     AssetLoader::Install(engine, PUSTOSH_ASSETS);
-    PlayerData::data = PlayerData::Data{};
     PlayerData::data.language = "ENG";
     std::vector<std::string> problems;
     auto scene = SceneLoader(PUSTOSH_ASSETS).Load(engine, "Main", problems);
@@ -45,5 +46,4 @@ TEST(SaveWarningTest, AStoreThatCannotBeWrittenIsShownOnceInThePlayersLanguage) 
     EXPECT_EQ(notices,
               std::vector<std::string>{"The game is not being saved: The save file cannot be written. "
                                        "You can play on, but what you play is lost when you quit."});
-    PlayerData::data = PlayerData::Data{};
 }

@@ -15,6 +15,7 @@
 #include "inventory/RarityColour.h"
 #include "items/ItemMain.h"
 #include "state/PlayerData.h"
+#include "tests/state/RecordGuard.h"
 #include "trading/PriceTag.h"
 #include "trading/TraderSlot.h"
 #include "windows/TradeMessage.h"
@@ -26,7 +27,6 @@ namespace {
 class MainSceneTradeTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        PlayerData::data = PlayerData::Data{};
         AssetLoader::Install(engine, PUSTOSH_ASSETS);
         std::vector<std::string> problems;
         auto scene = SceneLoader(PUSTOSH_ASSETS).Load(engine, "Main", problems);
@@ -34,7 +34,6 @@ protected:
         engine.RunScene(std::move(scene));
         backend.StepFrames(3);
     }
-    void TearDown() override { PlayerData::data = PlayerData::Data{}; }
 
     SceneObject& Object(const std::string& path) {
         SceneObject* o = engine.GetScene().Find(path);
@@ -52,6 +51,7 @@ protected:
     }
 
     Engine engine;
+    RecordGuard record;
     UiSystem ui{engine};
     HeadlessBackend backend{engine};
 };

@@ -10,6 +10,7 @@
 #include "engine/services/Random.h"
 #include "items/ItemMain.h"
 #include "state/PlayerData.h"
+#include "tests/state/RecordGuard.h"
 #include "trading/ItemStorage.h"
 #include "trading/TraderSlot.h"
 
@@ -22,7 +23,6 @@ namespace {
 class TraderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        PlayerData::data = PlayerData::Data{};
         Random::Shared().Seed(5);
         Scene& scene = engine.GetScene();
         storage = &scene.CreateObject("Storage").AddComponent<ItemStorage>();
@@ -53,7 +53,6 @@ protected:
         trader->player_name = &page->CreateChild("Name").AddComponent<Label>();
         trader->heroIcon = &page->CreateChild("Avatar").AddComponent<Image>();
     }
-    void TearDown() override { PlayerData::data = PlayerData::Data{}; }
 
     Ref<ItemMain> Template(const std::string& nameRus) {
         auto& item = engine.GetScene().CreateTemplate(nameRus).AddComponent<ItemMain>();
@@ -84,6 +83,7 @@ protected:
 
     Log::Capture log;
     Engine engine;
+    RecordGuard record;
     HeadlessBackend backend{engine};
     PictureRef mask = std::make_shared<Picture>(Picture{"Image/UI/mask", {}});
     ItemStorage* storage = nullptr;

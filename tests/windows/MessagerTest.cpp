@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "state/PlayerData.h"
+#include "tests/state/RecordGuard.h"
 #include "windows/Message.h"
 #include "windows/Messager.h"
 #include "windows/MessagerComponent.h"
@@ -33,7 +34,6 @@ const ClassRegistrar<ProbeMessage> registrar("ProbeMessage");
 class MessagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Message::orderCounter = 50;
         PlayerData::data.language = "RUS";
 
         SceneObject& cam = scene.CreateObject("Camera");
@@ -86,6 +86,7 @@ protected:
 
     Log::Capture log;
     Engine engine;
+    RecordGuard record;
     HeadlessBackend backend{engine};
     Scene& scene = engine.GetScene();
     Camera* camera = nullptr;
