@@ -5,17 +5,12 @@
 
 #include <climits>
 
-#include "engine/assets/AssetLoader.h"
-#include "engine/core/Engine.h"
-#include "engine/platform/headless/HeadlessBackend.h"
-#include "engine/scene/SceneLoader.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/UiSystem.h"
 #include "inventory/InventorySlot.h"
 #include "inventory/RarityColour.h"
 #include "items/ItemMain.h"
 #include "state/PlayerData.h"
-#include "tests/state/RecordGuard.h"
+#include "tests/screens/MainSceneFixture.h"
 #include "trading/PriceTag.h"
 #include "trading/TraderSlot.h"
 #include "windows/TradeMessage.h"
@@ -24,15 +19,12 @@ using namespace engine;
 
 namespace {
 
-class MainSceneTradeTest : public ::testing::Test {
+class MainSceneTradeTest : public MainSceneFixture {
 protected:
     void SetUp() override {
-        AssetLoader::Install(engine, PUSTOSH_ASSETS);
-        std::vector<std::string> problems;
-        auto scene = SceneLoader(PUSTOSH_ASSETS).Load(engine, "Main", problems);
-        ASSERT_NE(scene, nullptr) << (problems.empty() ? "" : problems.front());
-        engine.RunScene(std::move(scene));
-        backend.StepFrames(3);
+        MainSceneFixture::SetUp();
+        if (HasFatalFailure()) return;
+        backend.StepFrames(2);
     }
 
     SceneObject& Object(const std::string& path) {
@@ -49,11 +41,6 @@ protected:
         SceneObject* o = engine.GetScene().Find("TradeWindow");
         return o ? o->GetComponent<TradeMessage>() : nullptr;
     }
-
-    Engine engine;
-    RecordGuard record;
-    UiSystem ui{engine};
-    HeadlessBackend backend{engine};
 };
 
 }  // namespace

@@ -2,30 +2,15 @@
 // notice beeps, and its close button takes it away.
 #include <gtest/gtest.h>
 
-#include "engine/assets/AssetLoader.h"
-#include "engine/core/Engine.h"
-#include "engine/platform/headless/HeadlessBackend.h"
-#include "engine/scene/SceneLoader.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/UiSystem.h"
-#include "state/PlayerData.h"
+#include "tests/screens/MainSceneFixture.h"
 #include "windows/Message.h"
 
 using namespace engine;
 
-TEST(MainSceneNoticeTest, HelpControlOpensARussianNoticeThatItsCloseButtonTakesAway) {
-    Message::orderCounter = 50;
-    PlayerData::data.language = "RUS";
-    Engine engine;
-    AssetLoader::Install(engine, PUSTOSH_ASSETS);
-    UiSystem ui(engine);
-    HeadlessBackend backend(engine);
-    std::vector<std::string> problems;
-    auto scene = SceneLoader(PUSTOSH_ASSETS).Load(engine, "Main", problems);
-    ASSERT_NE(scene, nullptr) << (problems.empty() ? "" : problems.front());
-    engine.RunScene(std::move(scene));
-    backend.Step();
+using MainSceneNoticeTest = MainSceneFixture;
 
+TEST_F(MainSceneNoticeTest, HelpControlOpensARussianNoticeThatItsCloseButtonTakesAway) {
     backend.Tap({1220, 50});
     SceneObject* notice = engine.GetScene().Find("NoticeWindow");
     ASSERT_NE(notice, nullptr);
