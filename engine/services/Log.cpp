@@ -85,4 +85,12 @@ bool Log::Capture::Contains(std::string_view fragment) const {
     return false;
 }
 
+int Log::Capture::Count(std::string_view fragment) const {
+    std::lock_guard lock(LogMutex());
+    int n = 0;
+    for (const auto& l : lines_)
+        n += l.find(fragment) != std::string::npos;
+    return n;
+}
+
 }  // namespace engine

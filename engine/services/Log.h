@@ -32,6 +32,8 @@ public:
         // A copy, taken under the log's lock: loading threads may write while a test reads.
         std::vector<std::string> Lines() const;
         bool Contains(std::string_view fragment) const;
+        // Lines holding the fragment (a line holding it twice counts once).
+        int Count(std::string_view fragment) const;
         void Clear();
 
     private:

@@ -30,13 +30,6 @@ protected:
         return scene.CreateObject(name).AddComponent<T>();
     }
 
-    int LinesWith(const std::string& text) const {
-        int n = 0;
-        for (const auto& line : log.Lines())
-            n += line.find(text) != std::string::npos;
-        return n;
-    }
-
     Log::Capture log;
     Engine engine;
     RecordGuard record;
@@ -139,7 +132,7 @@ TEST_F(ScreensTest, TabClosesThePagesDimsTheButtonsAndOpensItsPage) {
     EXPECT_FALSE(pageB.ActiveSelf());
     EXPECT_EQ(ownImage.color, (Color{0.1f, 0.1f, 0.1f, 1}));
     EXPECT_EQ(other.color, (Color{0.4f, 0.4f, 0.4f, 0.5f}));
-    EXPECT_EQ(LinesWith("\"Кнопка0\""), 1);
+    EXPECT_EQ(log.Count("\"Кнопка0\""), 1);
 
     // No buttons: no colour changes, the sound and the page all the same.
     tab.allButtons.clear();
@@ -147,7 +140,7 @@ TEST_F(ScreensTest, TabClosesThePagesDimsTheButtonsAndOpensItsPage) {
     tab.OpenTab_(&pageB);
     EXPECT_TRUE(pageB.ActiveSelf());
     EXPECT_EQ(other.color, Color{});
-    EXPECT_EQ(LinesWith("\"Кнопка0\""), 2);
+    EXPECT_EQ(log.Count("\"Кнопка0\""), 2);
 }
 
 TEST_F(ScreensTest, StartGameLoadsMainOnlyWithASavedGame) {

@@ -12,12 +12,7 @@ namespace {
 
 class TestGameTest : public BagFixture {
 protected:
-    int Played(const std::string& sound) const {
-        int n = 0;
-        for (const auto& line : log.Lines())
-            n += line.find("sound \"" + sound + "\"") != std::string::npos;
-        return n;
-    }
+    int Played(const std::string& sound) const { return log.Count("sound \"" + sound + "\""); }
 };
 
 }  // namespace

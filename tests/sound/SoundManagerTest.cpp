@@ -79,13 +79,6 @@ protected:
         return out;
     }
 
-    int LinesWith(const std::string& fragment) const {
-        int n = 0;
-        for (const auto& line : log.Lines())
-            n += line.find(fragment) != std::string::npos;
-        return n;
-    }
-
     ScratchFolder scratch;
     Log::Capture log;
     Engine engine;
@@ -108,9 +101,9 @@ TEST_F(SoundManagerTest, MissingFileLogsItsNameAndLeavesTheMusicPlaying) {
     AudioPlayer& music = StartMusic("Пустошь");
     SoundManager::PlaySound("nothing");
     SoundManager::PlayMusic("Тишина", true);
-    ASSERT_TRUE(RunUntil([&] { return LinesWith(":: Файл не найден: ") >= 2; }));
-    EXPECT_EQ(LinesWith("Sound (SoundManager) :: Файл не найден: nothing"), 1);
-    EXPECT_EQ(LinesWith("Sound (SoundManager) :: Файл не найден: Тишина"), 1);
+    ASSERT_TRUE(RunUntil([&] { return log.Count(":: Файл не найден: ") >= 2; }));
+    EXPECT_EQ(log.Count("Sound (SoundManager) :: Файл не найден: nothing"), 1);
+    EXPECT_EQ(log.Count("Sound (SoundManager) :: Файл не найден: Тишина"), 1);
     EXPECT_EQ(log.Lines().size(), 2u) << "one line for each missing file, the sound manager's";
     EXPECT_EQ(Players(), std::vector<SceneObject*>{&music.Owner()});
     EXPECT_EQ(SoundManager::current.Get(), &music);
@@ -269,6 +262,6 @@ TEST_F(SoundManagerTest, WithoutAManagerARequestLogsOneLineAndDoesNothing) {
     SoundManager::PlayMusic("Пустошь", true);
     engine.Step(kFrame);
     EXPECT_EQ(log.Lines().size(), 2u);
-    EXPECT_EQ(LinesWith("no sound manager"), 2);
+    EXPECT_EQ(log.Count("no sound manager"), 2);
     EXPECT_FALSE(SoundManager::current);
 }

@@ -78,12 +78,7 @@ protected:
             n += ItemIn(i) != nullptr;
         return n;
     }
-    int Purchases() const {
-        int n = 0;
-        for (const auto& line : log.Lines())
-            n += line.find("\"Покупка\"") != std::string::npos;
-        return n;
-    }
+    int Purchases() const { return log.Count("\"Покупка\""); }
 };
 
 }  // namespace

@@ -71,12 +71,7 @@ protected:
 
     static int OrderOf(const Message& window) { return window.Owner().GetComponent<Canvas>()->sortingOrder; }
 
-    int Beeps() const {
-        int n = 0;
-        for (const auto& line : log.Lines())
-            n += line.find("\"art_beep1\"") != std::string::npos;
-        return n;
-    }
+    int Beeps() const { return log.Count("\"art_beep1\""); }
 
     void CloseAll() {
         for (Message* w : Windows())

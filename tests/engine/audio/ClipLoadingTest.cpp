@@ -82,10 +82,7 @@ TEST_F(ClipLoadingTest, LoadsInTheBackgroundAndReportsEachDamagedFileOnceLeaving
     }
     // Nothing is cached: each request read its file again, and each damaged file said so. A missing
     // file is the requester's to report (the sound manager names the sound), so it logs nothing here.
-    int damaged = 0;
-    for (const auto& line : log.Lines())
-        damaged += line.starts_with("AssetLoader: cannot decode clip GameSounds/Sounds/broken: ");
-    EXPECT_EQ(damaged, 5);
+    EXPECT_EQ(log.Count("AssetLoader: cannot decode clip GameSounds/Sounds/broken: "), 5);
     EXPECT_EQ(log.Lines().size(), 5u);
 }
 
