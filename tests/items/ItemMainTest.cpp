@@ -182,25 +182,6 @@ TEST_F(ItemMainTest, CopyIsANewIndependentItemWithEqualFields) {
     EXPECT_EQ(gun.ammo_num, 30);
 }
 
-TEST_F(ItemMainTest, DestroyedItemReadsEmptyAlthoughNobodyClearedTheReference) {
-    Head& head = Item<Head>("Шлем");
-    Ammo& ammo = Item<Ammo>("Патроны");
-    SceneObject& headObject = head.Owner();
-    Ref<ItemMain> toHead(head);
-    Ref<ItemMain> toAmmo(ammo);
-
-    engine.Destroy(head);  // the item alone
-    engine.Destroy(ammo.Owner());
-    EXPECT_TRUE(toHead.Empty());
-    EXPECT_TRUE(toAmmo.Empty());
-    backend.Step();
-    EXPECT_FALSE(toHead);
-    EXPECT_FALSE(toAmmo);
-    EXPECT_EQ(engine.GetScene().Find("Шлем"), &headObject);
-    EXPECT_EQ(headObject.GetComponent<ItemMain>(), nullptr);
-    EXPECT_EQ(engine.GetScene().Find("Патроны"), nullptr);
-}
-
 TEST_F(ItemMainTest, AnItemDestroyedAloneLeavesItsObjectAWhileAndAnEmptyOneIsThenTidiedAway) {
     struct Case {
         const char* what;

@@ -97,41 +97,64 @@ TYPED_TEST(WeaponTest, AnotherWeaponIsDismantledOrThrownAwayWithItsObject) {
     }
 }
 
-TEST(WeaponDescription, FirstWeaponListsThePriceAfterTheDurability) {
-    ItemScene scene;
-    auto& w = scene.Item<WeaponOne>("АК-74");
-    w.minDamage = 30;
-    w.maxDamage = 45;
-    w.ammo_num = 10;
-    w.ammo_max = 30;
-    w.durability = 39;
-    w.price = 25000;
-    w.weight = 3.6f;
+namespace {
+
+// A weapon's fields and how its Russian description must read them: the first weapon lists the price after
+// the durability, the second before the magazine.
+struct DescriptionCase {
+    bool second;
+    const char* nameRus;
+    int minDamage, maxDamage, ammoNum, ammoMax;
+    const char* ammoType;  // null: the kind's own
+    int durability, price;
+    float weight;
+    const char* description;
+};
+
+template <class Weapon>
+Weapon& Described(ItemScene& scene, const DescriptionCase& c) {
+    auto& w = scene.Item<Weapon>(c.nameRus);
+    w.minDamage = c.minDamage;
+    w.maxDamage = c.maxDamage;
+    w.ammo_num = c.ammoNum;
+    w.ammo_max = c.ammoMax;
+    if (c.ammoType) w.ammo_type = c.ammoType;
+    w.durability = c.durability;
+    w.price = c.price;
+    w.weight = c.weight;
     w.ComposeDescription();
-    EXPECT_EQ(w.description,
-              "Урон: <color=lime>30-45</color>\nТип: <color=lime>Легкое</color>"
-              "\nЕмк.магазина: <color=white>10/30</color>\n<color=white>(9х18 мм мм)</color>"
-              "\nПрочность: <color=red>39/100</color>\nСР.Цена: <color=white>25000₽</color>"
-              "\n\nВес: <color=white>3.6 кг</color>");
+    return w;
 }
 
-TEST(WeaponDescription, SecondWeaponListsThePriceBeforeTheMagazine) {
+}  // namespace
+
+TEST(WeaponDescription, EachWeaponListsItsFieldsInItsOwnOrder) {
+    const DescriptionCase cases[] = {
+        {false, "АК-74", 30, 45, 10, 30, nullptr, 39, 25000, 3.6f,
+         "Урон: <color=lime>30-45</color>\nТип: <color=lime>Легкое</color>"
+         "\nЕмк.магазина: <color=white>10/30</color>\n<color=white>(9х18 мм мм)</color>"
+         "\nПрочность: <color=red>39/100</color>\nСР.Цена: <color=white>25000₽</color>"
+         "\n\nВес: <color=white>3.6 кг</color>"},
+        {true, "ПМ", 12, 18, 8, 8, "9х18", 100, 5000, 0.73f,
+         "Урон: <color=lime>12-18</color>\nТип: <color=lime>Легкое</color>\nСР.Цена: "
+         "<color=white>5000₽</color>"
+         "\nЕмк.магазина: <color=white>8/8</color>\nТип патронов: <color=white>(9х18 мм)</color>"
+         "\nПрочность: <color=lime>100/100</color>\n\nВес: <color=white>0.73 кг</color>"},
+    };
+    for (const DescriptionCase& c : cases) {
+        SCOPED_TRACE(c.nameRus);
+        ItemScene scene;
+        const std::string described = c.second ? Described<WeaponTwo>(scene, c).description
+                                               : Described<WeaponOne>(scene, c).description;
+        EXPECT_EQ(described, c.description);
+    }
+}
+
+TEST(WeaponDescription, InEnglishTheNameIsEnglishAndTheRussianDescriptionGoes) {
     ItemScene scene;
     auto& w = scene.Item<WeaponTwo>("ПМ");
-    w.minDamage = 12;
-    w.maxDamage = 18;
-    w.ammo_num = 8;
-    w.ammo_max = 8;
-    w.ammo_type = "9х18";
-    w.price = 5000;
-    w.weight = 0.73f;
     w.ComposeDescription();
-    EXPECT_EQ(w.description,
-              "Урон: <color=lime>12-18</color>\nТип: <color=lime>Легкое</color>\nСР.Цена: "
-              "<color=white>5000₽</color>"
-              "\nЕмк.магазина: <color=white>8/8</color>\nТип патронов: <color=white>(9х18 мм)</color>"
-              "\nПрочность: <color=lime>100/100</color>\n\nВес: <color=white>0.73 кг</color>");
-
+    ASSERT_NE(w.description, "");
     w.nameEng = "Makarov";
     PlayerData::data.language = "ENG";
     w.ComposeDescription();

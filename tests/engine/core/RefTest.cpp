@@ -45,6 +45,7 @@ TEST(RefTest, DestroyingAComponentAloneKeepsItsObject) {
     Holder& h = a.AddComponent<Holder>();
     Ref<Holder> ref(h);
     engine.Destroy(h);
+    EXPECT_FALSE(ref) << "empty at once, before the frame ends";
     engine.Step(1.0 / 60);
     EXPECT_FALSE(ref);
     EXPECT_EQ(a.GetComponent<Holder>(), nullptr);

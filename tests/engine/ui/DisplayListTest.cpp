@@ -22,11 +22,23 @@ SceneObject& Element(SceneObject& parent, const std::string& name, Vec3 at, Vec2
     o.size = size;
     return o;
 }
-}  // namespace
 
-TEST(DisplayListTest, CanvasesStackBySortingOrderAndDrawThroughTheirCamera) {
+// A scene with one plain canvas at the top.
+class DisplayListTest : public ::testing::Test {
+protected:
+    static SceneObject& NewCanvas(Scene& scene) {
+        SceneObject& canvas = scene.CreateObject("Canvas");
+        canvas.AddComponent<Canvas>();
+        return canvas;
+    }
+
     Engine engine;
     Scene& scene = engine.NewScene("T");
+    SceneObject& canvas = NewCanvas(scene);
+};
+}  // namespace
+
+TEST_F(DisplayListTest, CanvasesStackBySortingOrderAndDrawThroughTheirCamera) {
     SceneObject& cameraObject = scene.CreateObject("Camera");
     cameraObject.localPosition = {640, 360, 0};
     Camera& camera = cameraObject.AddComponent<Camera>();
@@ -64,12 +76,8 @@ TEST(DisplayListTest, CanvasesStackBySortingOrderAndDrawThroughTheirCamera) {
     EXPECT_NE(DisplayList::Build(engine), items);
 }
 
-TEST(DisplayListTest, ABarFillsItsShareOfTheRectangle) {
-    Engine engine;
-    Scene& scene = engine.NewScene("T");
-    SceneObject& root = scene.CreateObject("Canvas");
-    root.AddComponent<Canvas>();
-    Bar& bar = Element(root, "Health", {200, 100, 0}, {400, 20}).AddComponent<Bar>();
+TEST_F(DisplayListTest, ABarFillsItsShareOfTheRectangle) {
+    Bar& bar = Element(canvas, "Health", {200, 100, 0}, {400, 20}).AddComponent<Bar>();
     bar.SetMaxValue(100);
     bar.SetValue(25);
     auto items = DisplayList::Build(engine);
@@ -84,12 +92,8 @@ TEST(DisplayListTest, ABarFillsItsShareOfTheRectangle) {
 
 // A bar gliding toward a target: drawn where its value is until the rest of the way is under a screen unit,
 // then at the target, whatever the value does in that last unit.
-TEST(DisplayListTest, ABarIsDrawnAtItsGlideTargetOnceWithinAScreenUnit) {
-    Engine engine;
-    Scene& scene = engine.NewScene("T");
-    SceneObject& root = scene.CreateObject("Canvas");
-    root.AddComponent<Canvas>();
-    Bar& bar = Element(root, "Health", {200, 100, 0}, {400, 20}).AddComponent<Bar>();
+TEST_F(DisplayListTest, ABarIsDrawnAtItsGlideTargetOnceWithinAScreenUnit) {
+    Bar& bar = Element(canvas, "Health", {200, 100, 0}, {400, 20}).AddComponent<Bar>();
     bar.SetMaxValue(100);
     bar.SetGlideTarget(50);
     struct Case {
@@ -109,12 +113,8 @@ TEST(DisplayListTest, ABarIsDrawnAtItsGlideTargetOnceWithinAScreenUnit) {
     EXPECT_EQ(DisplayList::Build(engine)[1].rect.width, 400) << "a target past the end is drawn at the end";
 }
 
-TEST(DisplayListTest, ALabelsPlateFitsItsTextWhereTheAlignmentPutsIt) {
-    Engine engine;
-    Scene& scene = engine.NewScene("T");
-    SceneObject& root = scene.CreateObject("Canvas");
-    root.AddComponent<Canvas>();
-    Label& count = Element(root, "Count", {200, 100, 0}, {80, 40}).AddComponent<Label>();
+TEST_F(DisplayListTest, ALabelsPlateFitsItsTextWhereTheAlignmentPutsIt) {
+    Label& count = Element(canvas, "Count", {200, 100, 0}, {80, 40}).AddComponent<Label>();
     count.SetText("<color=red>20</color>");
     count.SetFontSize(18);
     count.SetAlignment(Label::Alignment::BottomRight);
@@ -137,11 +137,7 @@ TEST(DisplayListTest, ALabelsPlateFitsItsTextWhereTheAlignmentPutsIt) {
     EXPECT_FLOAT_EQ(DisplayList::Build(engine)[0].rect.width, 80) << "never wider than the label";
 }
 
-TEST(DisplayListTest, ASliderDrawsAThinTrackInsideTheBandThatTakesTheThumbAndANineSliceFrame) {
-    Engine engine;
-    Scene& scene = engine.NewScene("T");
-    SceneObject& canvas = scene.CreateObject("Canvas");
-    canvas.AddComponent<Canvas>();
+TEST_F(DisplayListTest, ASliderDrawsAThinTrackInsideTheBandThatTakesTheThumbAndANineSliceFrame) {
     Slider& slider = Element(canvas, "Volume", {400, 300, 0}, {300, 64}).AddComponent<Slider>();
     slider.trackHeight = 12;
     slider.SetValue(0.5f);
