@@ -7,14 +7,11 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/services/Log.h"
+#include "inventory/BagCarrier.h"
 #include "inventory/InventorySlot.h"
-#include "items/Backpack.h"
-#include "items/Body.h"
-#include "items/Head.h"
 #include "items/ItemMain.h"
 #include "items/WeaponOne.h"
 #include "items/WeaponTwo.h"
-#include "state/PlayerData.h"
 #include "windows/Messager.h"
 
 namespace {
@@ -26,7 +23,7 @@ bool Holds(const engine::Ref<InventorySlot>& slot) {
 
 // The worn backpack's slot count, never past the end of the list.
 int Capacity(std::size_t slots) {
-    return std::clamp(PlayerData::data.BagCapacity(), 0, static_cast<int>(slots));
+    return std::clamp(BagCarrier::Installed().Capacity(), 0, static_cast<int>(slots));
 }
 }  // namespace
 
@@ -92,7 +89,7 @@ void Inventory::Land(int id) {
     }
     const int free = FindEmptySlot();
     if (free == -1) {
-        ShowNoRoomNotice(PlayerData::data.messager, PlayerData::data.language);
+        BagCarrier::Installed().ShowNoRoomNotice();
     } else {
         inventory[free]->item = &GetEngine().CopyComponent(*waiting.item);
         CalculateInventoryWeight();
@@ -122,12 +119,12 @@ bool Inventory::RoomForNew(int capacity) const {
     return SpareSlots(capacity, nullptr) > 0;
 }
 
-void Inventory::ShowNoRoomNotice(const engine::Ref<Messager>& factory, const std::string& language) {
+void Inventory::ShowNoRoomNotice(const engine::Ref<Messager>& factory, bool russian) {
     if (!factory) {
         engine::Log::Write("Inventory: the bag is full and there is no window factory to say so");
         return;
     }
-    if (PlayerData::Data::IsRussian(language))
+    if (russian)
         factory->SendStandartMessage(
             "Инвентарь полон",
             "В моем рюкзаке не хватает  свободного места для новых предметов. Необходимо избавиться от "
@@ -154,7 +151,7 @@ bool Inventory::DeleteItem(const std::string& n) {
 }
 
 template <class Weapon>
-bool Inventory::DrawAmmo(const engine::Ref<Weapon>& weapon, const std::string& n, int a) {
+bool Inventory::DrawAmmo(Weapon* weapon, const std::string& n, int a) {
     InventorySlot* slot = FirstNamed(n);
     if (!slot) return false;
     if (!weapon) {
@@ -181,11 +178,11 @@ bool Inventory::DrawAmmo(const engine::Ref<Weapon>& weapon, const std::string& n
 }
 
 bool Inventory::DeleteAmmoOne(const std::string& n, int a) {
-    return DrawAmmo(PlayerData::data.weaponOne, n, a);
+    return DrawAmmo(BagCarrier::Installed().FirstWeapon(), n, a);
 }
 
 bool Inventory::DeleteAmmoTwo(const std::string& n, int a) {
-    return DrawAmmo(PlayerData::data.weaponTwo, n, a);
+    return DrawAmmo(BagCarrier::Installed().SecondWeapon(), n, a);
 }
 
 bool Inventory::FindItem(const std::string& n) {
@@ -198,13 +195,12 @@ void Inventory::CalculateInventoryWeight() {
     double sum = 0;
     for (const auto& slot : inventory)
         if (Holds(slot)) sum += static_cast<double>(slot->item->weight) * slot->item->stack;
-    PlayerData::data.ForEachWorn([&sum](PlayerData::Data::Place, const auto& worn) {
-        if (worn) sum += worn->weight;
-    });
+    BagCarrier& carrier = BagCarrier::Installed();
+    carrier.ForEachWorn([&sum](const ItemMain& worn) { sum += worn.weight; });
     const auto total = static_cast<float>(sum);
     // Damaged saves can hold any weight; the whole number stays defined.
     weight = std::isfinite(total) ? static_cast<int>(std::clamp(total, -2e9f, 2e9f)) : 0;
-    PlayerData::data.weight = total;
+    carrier.SetCarriedWeight(total);
 }
 
 void Inventory::SaveInventorySlots() {

@@ -1,7 +1,8 @@
 #pragma once
 // The hero's bag: an ordered list of slots with the searches, adding, deleting, ammunition draws and
 // weight the rest of the game uses. Only the first `slotsCount` slots of the worn backpack take new
-// items; everything else goes over the whole list.
+// items; everything else goes over the whole list. What it needs of the hero comes from the installed
+// BagCarrier.
 #include <string>
 #include <vector>
 
@@ -57,8 +58,8 @@ public:
     bool AddsWaiting() const { return !waiting_.empty(); }
     // Lands every waiting item now (the application quits).
     void FinishWaitingAdds();
-    // The add-item task's inventory-full notice, from this window factory, in this language.
-    static void ShowNoRoomNotice(const engine::Ref<Messager>& factory, const std::string& language);
+    // The add-item task's inventory-full notice, from this window factory, in Russian or English.
+    static void ShowNoRoomNotice(const engine::Ref<Messager>& factory, bool russian);
 
     void OnEnable() override;
     void OnDisable() override;
@@ -75,7 +76,7 @@ private:
     engine::FrameTask AddItemTask(int id);
     void Land(int id);
     template <class Weapon>
-    bool DrawAmmo(const engine::Ref<Weapon>& weapon, const std::string& n, int a);
+    bool DrawAmmo(Weapon* weapon, const std::string& n, int a);
     InventorySlot* FirstNamed(const std::string& n) const;
     // Free slots among the first `end`, counting the one `leaving` holds, beyond those waiting items need.
     int SpareSlots(int end, const ItemMain* leaving) const;

@@ -9,10 +9,10 @@
 #include "engine/physics2d/Physics2D.h"
 #include "engine/services/Log.h"
 #include "engine/ui/Camera.h"
+#include "inventory/BagCarrier.h"
 #include "inventory/RarityColour.h"
 #include "inventory/SlotStore.h"
 #include "items/ItemMain.h"
-#include "state/PlayerData.h"
 
 namespace {
 const engine::ClassRegistrar<InventorySlot> registrar("InventorySlot");
@@ -113,7 +113,7 @@ void InventorySlot::PutItem(ItemMain& item_) {
 
 void InventorySlot::OpenThisSlot() {
     if (!item) return;
-    if (PlayerData::data.trading)
+    if (BagCarrier::Installed().Trading())
         item->FillTradeMessage(false);
     else
         item->FillMainMessage();

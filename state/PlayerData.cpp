@@ -53,7 +53,7 @@ void PutOn(PlayerData::Data& data, engine::Ref<Kind>& place, Kind& newItem, int 
             engine::Log::Write("ChangeEquipment: no inventory to take " + place->nameRus + " off into");
             return;
         case EquipmentChange::Refused::NoRoom:
-            Inventory::ShowNoRoomNotice(data.messager, data.language);
+            Inventory::ShowNoRoomNotice(data.messager, data.IsRussian());
             return;
     }
 }

@@ -1,0 +1,16 @@
+#pragma once
+// The hero's record as the bag's carrier: the worn backpack's capacity, the five worn items, the
+// record's weight, its weapons, the trader flag and its window factory and language for the notice.
+// Installed for the bag before any scene exists.
+#include "inventory/BagCarrier.h"
+
+class RecordCarrier final : public BagCarrier {
+public:
+    int Capacity() const override;
+    void ForEachWorn(const std::function<void(const ItemMain&)>& visit) const override;
+    void SetCarriedWeight(float weight) override;
+    WeaponOne* FirstWeapon() const override;
+    WeaponTwo* SecondWeapon() const override;
+    bool Trading() const override;
+    void ShowNoRoomNotice() const override;
+};
