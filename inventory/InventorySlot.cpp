@@ -98,9 +98,14 @@ void InventorySlot::DragAndDrop() {
 
 void InventorySlot::Drop() {
     InventorySlot& target = *secondSlot;
-    if (SlotStore::Move(GetEngine(), item, target.item) == SlotStore::Moved::Moved) {
+    SlotStore::Moved moved = SlotStore::Merge(GetEngine(), item, target.item);
+    if (moved == SlotStore::Moved::Nothing) moved = SlotStore::Move(GetEngine(), item, target.item);
+    if (moved == SlotStore::Moved::Moved || moved == SlotStore::Moved::Merged) {
         target.Show();
-        ShowFree();
+        if (moved == SlotStore::Moved::Moved || !item)
+            ShowFree();
+        else
+            Show();
     }
     secondSlot.Reset();
     if (img) img->Owner().SetWorldPosition(Owner().WorldPosition());

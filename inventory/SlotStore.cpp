@@ -1,5 +1,6 @@
 #include "inventory/SlotStore.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -20,6 +21,17 @@ SlotStore::Moved SlotStore::Move(engine::Engine& engine, Place& from, Place& to)
     PutItem(engine, to, *from);
     DeleteItem(engine, from);
     return Moved::Moved;
+}
+
+SlotStore::Moved SlotStore::Merge(engine::Engine& engine, Place& from, Place& to) {
+    if (!from || !to || from == to || from->nameRus != to->nameRus || from->stack < 1) return Moved::Nothing;
+    const int room = to->maxStack - to->stack;
+    if (room < 1) return Moved::Nothing;
+    const int moving = std::min(room, from->stack);
+    to->stack += moving;
+    from->stack -= moving;
+    if (from->stack == 0) DeleteItem(engine, from);
+    return Moved::Merged;
 }
 
 SlotStore::Put SlotStore::PutItem(engine::Engine& engine, Place& place, ItemMain& item) {

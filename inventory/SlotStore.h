@@ -17,12 +17,16 @@ class SlotStore {
 public:
     using Place = engine::Ref<ItemMain>;
 
-    enum class Moved { Nothing, Moved, Swapped };
+    enum class Moved { Nothing, Moved, Swapped, Merged };
     enum class Put { Placed, Stacked, Full };
 
-    // Dragging `from` onto `to`: a held target swaps with it (two stacks of one article swap too; they
-    // are never merged), a free one takes it and `from`'s item goes with its scene object.
+    // Dragging `from` onto `to`: a held target swaps with it (two stacks of one article swap too; only
+    // Merge joins them), a free one takes it and `from`'s item goes with its scene object.
     static Moved Move(engine::Engine& engine, Place& from, Place& to);
+    // Dragging a stack onto a stack of the same article (one name) with room: as many units as fit
+    // under the target's `maxStack` go over, the rest stays in `from` (a source left with none goes
+    // with its scene object). Anything else is left to `Move`; no unit is made or lost.
+    static Moved Merge(engine::Engine& engine, Place& from, Place& to);
     // A free place takes a copy of `item`; a stack with room takes its units, without a cap; a full
     // stack takes nothing. `item` is unchanged.
     static Put PutItem(engine::Engine& engine, Place& place, ItemMain& item);

@@ -42,17 +42,19 @@ protected:
     Vec3 IconAt(int i) { return Slot(i).Owner().Children().front()->WorldPosition(); }
     const Label& StackLabel(int i) { return *Slot(i).stackT; }
 
-    // Press on `from`, move over each point in turn, release at the last one.
+    // Press on `from`, move over each point in turn, release at the last one; each stop lasts at least one
+    // physics step.
     void Drag(int from, std::initializer_list<Vec2> path) {
         backend.PointerDown(At(from));
         Slot(from).touchMethod(true);
-        backend.Step();
+        backend.StepFrames(2);
         for (Vec2 p : path) {
             backend.PointerMove(p);
-            backend.Step();
+            backend.StepFrames(2);
         }
+        backend.PointerUp(*(path.end() - 1));
         Slot(from).touchMethod(false);
-        backend.Step();
+        backend.StepFrames(2);
     }
 
     PictureRef mask;
@@ -125,12 +127,29 @@ TEST_F(InventorySlotTest, DragOntoAFreeSlotMovesACopyAndTheNextSaveForgetsTheSou
     EXPECT_EQ(IconAt(0), Slot(0).Owner().WorldPosition()) << "the picture snaps back";
 }
 
-TEST_F(InventorySlotTest, DragOntoAnOccupiedSlotExchangesEvenStacksOfOneArticle) {
-    Ammo& five = Fill<Ammo>(0, "9x18", 5, 30);
-    Ammo& twenty = Fill<Ammo>(1, "9x18", 20, 30);
+TEST_F(InventorySlotTest, DragOntoAStackOfOneArticleMergesAndOntoAnotherOrAFullOneExchanges) {
+    Ammo& a = Fill<Ammo>(0, "9x18", 20, 30);
+    Ammo& b = Fill<Ammo>(1, "9x18", 15, 30);
     Drag(0, {At(1)});
-    EXPECT_EQ(ItemIn(0), &twenty);
-    EXPECT_EQ(ItemIn(1), &five);
+    EXPECT_EQ(ItemIn(1), &b);
+    EXPECT_EQ(b.stack, 30);
+    EXPECT_EQ(ItemIn(0), &a) << "what does not fit stays";
+    EXPECT_EQ(a.stack, 5);
+
+    Ammo& other = Fill<Ammo>(2, "5.45x39", 3, 30);
+    Drag(0, {At(2)});
+    EXPECT_EQ(ItemIn(0), &other);
+    EXPECT_EQ(ItemIn(2), &a);
+    Drag(2, {At(1)});
+    EXPECT_EQ(ItemIn(2), &b) << "a full stack exchanges";
+    EXPECT_EQ(ItemIn(1), &a);
+
+    Ammo& d = Fill<Ammo>(4, "9x18", 25, 30);
+    Drag(1, {At(4)});
+    EXPECT_EQ(d.stack, 30);
+    EXPECT_EQ(ItemIn(1), nullptr) << "a source that gave every unit is free";
+    EXPECT_EQ(Icon(1).picture, mask);
+    EXPECT_EQ(b.stack + d.stack, 20 + 15 + 25) << "no unit made or lost";
 }
 
 TEST_F(InventorySlotTest, ThePictureFollowsThePointerAndTheLastSlotPassedTakesTheDrop) {

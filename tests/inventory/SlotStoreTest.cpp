@@ -52,6 +52,37 @@ TEST_F(SlotStoreTest, AMoveTakesAFreeTargetAndSwapsWithAHeldOne) {
     EXPECT_EQ(to.Get(), other);
 }
 
+TEST_F(SlotStoreTest, AMergeMovesWhatFitsUnderTheTargetsCapAndConservesTheUnits) {
+    struct Case {
+        const char* what;
+        const char* toName;
+        int from, to;  // to 0: the target is free
+        SlotStore::Moved expect;
+        int expectFrom, expectTo;  // expectFrom 0: the source goes
+    };
+    const Case cases[] = {
+        {"all fit", "9x18", 10, 40, SlotStore::Moved::Merged, 0, 50},
+        {"the rest stays", "9x18", 30, 50, SlotStore::Moved::Merged, 20, 60},
+        {"full target", "9x18", 30, 60, SlotStore::Moved::Nothing, 30, 60},
+        {"over the cap already", "9x18", 30, 70, SlotStore::Moved::Nothing, 30, 70},
+        {"another article", "5.45x39", 10, 40, SlotStore::Moved::Nothing, 10, 40},
+        {"free target", "9x18", 10, 0, SlotStore::Moved::Nothing, 10, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SlotStore::Place from = &Make<Ammo>("9x18", c.from, 60);
+        SlotStore::Place to;
+        if (c.to) to = &Make<Ammo>(c.toName, c.to, 60);
+        EXPECT_EQ(SlotStore::Merge(engine, from, to), c.expect);
+        backend.Step();
+        EXPECT_EQ(from ? from->stack : 0, c.expectFrom);
+        EXPECT_EQ(to ? to->stack : 0, c.expectTo);
+    }
+    SlotStore::Place same = &Make<Ammo>("9x18", 10, 60);
+    EXPECT_EQ(SlotStore::Merge(engine, same, same), SlotStore::Moved::Nothing) << "a place onto itself";
+    EXPECT_EQ(same->stack, 10);
+}
+
 TEST_F(SlotStoreTest, APutFillsAFreePlaceOrAStackWithRoomWithoutACap) {
     struct Case {
         const char* what;
