@@ -4,6 +4,9 @@
 import { writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 
+// How long a step may wait for the game: generous, since CI plays the page beside a compile on two cores.
+const kPatience = 30000;
+
 export class GamePage {
   constructor(page, shotDir) {
     this.page = page;
@@ -40,18 +43,18 @@ export class GamePage {
 
   shown(path) {
     return this.page.waitForFunction((p) => Module.ccall('pustosh_web_locate', 'string', ['string'], [p]) !== '',
-                                     path, { timeout: 10000 });
+                                     path, { timeout: kPatience });
   }
 
   gone(path) {
     return this.page.waitForFunction((p) => Module.ccall('pustosh_web_locate', 'string', ['string'], [p]) === '',
-                                     path, { timeout: 10000 });
+                                     path, { timeout: kPatience });
   }
 
   // A few frames of the game, whatever the browser's pace.
   async frames(n) {
     const start = await this.page.evaluate(() => Module.frames.count);
-    await this.page.waitForFunction((s) => Module.frames.count >= s, start + n, { timeout: 10000 });
+    await this.page.waitForFunction((s) => Module.frames.count >= s, start + n, { timeout: kPatience });
   }
 
   async shot(name) {
@@ -102,7 +105,7 @@ export class GamePage {
 
   // Polls the store (the game saves once a second) until `holds` says yes.
   async until(what, holds) {
-    for (const deadline = Date.now() + 10000; Date.now() < deadline;) {
+    for (const deadline = Date.now() + kPatience; Date.now() < deadline;) {
       if (await holds()) return;
       await this.page.waitForTimeout(100);
     }
