@@ -244,8 +244,7 @@ try {
     await game.frames(3);
     await game.tap(`${bag}${slot}`);
     await game.shown('BodyWindow/Panel/CloseButton');
-    await page.setViewportSize({ width: 390, height: 844 });
-    await game.frames(5);
+    await game.turn(390, 844);
     const [panel, tabs, inventory] = [await game.where('BodyWindow/Panel'), await game.where('Canvas/Tabs'),
       await game.where('Canvas/Inventory')];
     assert.ok(panel.width <= 390, `the window is ${panel.width} px wide on a 390 px screen`);
@@ -266,7 +265,7 @@ try {
       (await game.stored(to)) === slots.get(from) && (await game.stored(from)) === null);
     await game.shot('11b-upright-dragged');
     played.add(from).add(to);
-    await page.setViewportSize({ width: 844, height: 390 });
+    await game.turn(844, 390);
     // The bag as it is now, seen while trading as after the reload.
     await game.tap('Canvas/Tabs/TraderTab');
     await game.shown('Trader/Panel/Offers/Offer1');

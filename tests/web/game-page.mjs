@@ -41,20 +41,40 @@ export class GamePage {
              width: width * scale, height: height * scale };
   }
 
+  // Waits for `holds(arg)` in the page; a timeout names what was awaited.
+  async waitFor(what, holds, arg) {
+    try {
+      await this.page.waitForFunction(holds, arg, { timeout: kPatience });
+    } catch (error) {
+      throw new Error(`waited ${kPatience / 1000} s for ${what}: ${error.message}`);
+    }
+  }
+
   shown(path) {
-    return this.page.waitForFunction((p) => Module.ccall('pustosh_web_locate', 'string', ['string'], [p]) !== '',
-                                     path, { timeout: kPatience });
+    return this.waitFor(`'${path}' to be shown`,
+                      (p) => Module.ccall('pustosh_web_locate', 'string', ['string'], [p]) !== '', path);
   }
 
   gone(path) {
-    return this.page.waitForFunction((p) => Module.ccall('pustosh_web_locate', 'string', ['string'], [p]) === '',
-                                     path, { timeout: kPatience });
+    return this.waitFor(`'${path}' to go`,
+                      (p) => Module.ccall('pustosh_web_locate', 'string', ['string'], [p]) === '', path);
+  }
+
+  // Turns the page to a new shape: once the canvas has the new size, the game lays itself out again in its
+  // next frame. A tap aimed before then would land where a control was in the old layout.
+  async turn(width, height) {
+    await this.page.setViewportSize({ width, height });
+    await this.waitFor(`the canvas at ${width}x${height}`, ([w, h]) => {
+      const canvas = document.getElementById('canvas');
+      return canvas.clientWidth === w && canvas.clientHeight === h;
+    }, [width, height]);
+    await this.frames(5);
   }
 
   // A few frames of the game, whatever the browser's pace.
   async frames(n) {
     const start = await this.page.evaluate(() => Module.frames.count);
-    await this.page.waitForFunction((s) => Module.frames.count >= s, start + n, { timeout: kPatience });
+    await this.waitFor(`${n} frames`, (s) => Module.frames.count >= s, start + n);
   }
 
   async shot(name) {
