@@ -78,7 +78,7 @@ bool Fight(const Place& place, PlayerData::Data& hero, ExpeditionReport& report)
         ++report.fightsUnarmed;
     }
     const auto kind = static_cast<std::size_t>(place.fightKind);
-    const int cost = Hazards::Cost(blows, Hazards::Protection(kind, hero.head.Get(), hero.body.Get()));
+    const int cost = Hazards::Cost(blows, Hazards::Protection(kind, hero));
     if (fromOne > 0 && hero.weaponOne) hero.weaponOne->DurabilityControl(-place.weaponWear);
     if (fromTwo > 0 && hero.weaponTwo) hero.weaponTwo->DurabilityControl(-place.weaponWear);
     if (hero.head) hero.head->DurabilityControl(-place.armourWear);
@@ -135,7 +135,7 @@ void Search(const Place& place, const Expedition::World& world, ExpeditionReport
 Hazards::Strengths Expedition::HazardCosts(const Place& place, const PlayerData::Data& hero) {
     Hazards::Strengths costs{};
     for (std::size_t k = 0; k < Hazards::kCount; ++k)
-        costs[k] = Hazards::Cost(place.hazards[k], Hazards::Protection(k, hero.head.Get(), hero.body.Get()));
+        costs[k] = Hazards::Cost(place.hazards[k], Hazards::Protection(k, hero));
     return costs;
 }
 

@@ -3,18 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
-#include "items/Body.h"
-#include "items/Head.h"
-
 const std::array<Hazards::Kind, Hazards::kCount>& Hazards::Kinds() {
+    using Harm = PlayerData::Data::Harm;
     static const std::array<Kind, kCount> kinds{{
-        {"radiation", "радиация", "radiation", &Head::radArmorTrue, &Body::radArmorTrue},
-        {"fire", "огонь", "fire", &Head::flameArmorTrue, &Body::flameArmorTrue},
-        {"electricity", "электро", "electricity", &Head::electroArmorTrue, &Body::electroArmorTrue},
-        {"chemicals", "химия", "chemicals", &Head::chemistryArmorTrue, &Body::chemistryArmorTrue},
-        {"psi", "пси", "psi", &Head::psiArmorTrue, &Body::psiArmorTrue},
-        {"mutants", "мутанты", "mutants", &Head::mutArmorTrue, &Body::mutArmorTrue},
-        {"bullets", "пули", "bullets", &Head::armorTrue, &Body::armorTrue},
+        {"radiation", "радиация", "radiation", Harm::Radiation},
+        {"fire", "огонь", "fire", Harm::Fire},
+        {"electricity", "электро", "electricity", Harm::Electricity},
+        {"chemicals", "химия", "chemicals", Harm::Chemicals},
+        {"psi", "пси", "psi", Harm::Psi},
+        {"mutants", "мутанты", "mutants", Harm::Mutants},
+        {"bullets", "пули", "bullets", Harm::Bullets},
     }};
     return kinds;
 }
@@ -26,10 +24,8 @@ int Hazards::IndexOf(const std::string& key) {
     return -1;
 }
 
-long long Hazards::Protection(std::size_t kind, const Head* head, const Body* body) {
-    const Kind& k = Kinds().at(kind);
-    return (head ? static_cast<long long>(head->*k.headProtection) : 0) +
-           (body ? body->*k.bodyProtection : 0);
+long long Hazards::Protection(std::size_t kind, const PlayerData::Data& hero) {
+    return hero.WornProtection(Kinds().at(kind).harm);
 }
 
 int Hazards::Cost(int strength, long long protection) {

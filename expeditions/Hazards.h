@@ -1,12 +1,11 @@
 #pragma once
 // The seven kinds of harm a place can do, each with the armour protection that answers it: the data
-// file's key, the names of the kind, and what the worn head and body armour leave of it.
+// file's key, the names of the kind, and the harm of the record whose worn protection answers it.
 #include <array>
 #include <cstddef>
 #include <string>
 
-class Head;
-class Body;
+#include "state/PlayerData.h"
 
 class Hazards {
 public:
@@ -17,15 +16,15 @@ public:
         const char* key;  // as in the data file
         const char* nameRus;
         const char* nameEng;
-        int Head::*headProtection;
-        int Body::*bodyProtection;
+        PlayerData::Data::Harm harm;
     };
 
     static const std::array<Kind, kCount>& Kinds();
     // The kind's index for a data file key, or -1.
     static int IndexOf(const std::string& key);
-    // The summed effective protection of the worn armour against a kind, as the equipment screen shows it.
-    static long long Protection(std::size_t kind, const Head* head, const Body* body);
+    // The summed effective protection of the hero's worn armour against a kind, as the equipment screen
+    // shows it.
+    static long long Protection(std::size_t kind, const PlayerData::Data& hero);
     // Health a hazard of this strength costs through that protection: strength × (100 − protection) / 100,
     // rounded to the nearest; protection beyond 0..100 counts as its nearest end, so armour never heals.
     static int Cost(int strength, long long protection);

@@ -65,21 +65,16 @@ void HeroMainInfo::OnFrame() {
 }
 
 void HeroMainInfo::ShowProtection() {
-    const PlayerData::Data& data = PlayerData::data;
-    const Head* h = data.head.Get();
-    const Body* b = data.body.Get();
-    // Each label: the body's effective value plus the head's, as a percentage.
-    auto sum = [&](int Head::*headValue, int Body::*bodyValue) {
-        const long long total = (b ? static_cast<long long>(b->*bodyValue) : 0) + (h ? h->*headValue : 0);
-        return std::to_string(total) + "%";
-    };
-    Show(def_rads, sum(&Head::radArmorTrue, &Body::radArmorTrue));
-    Show(def_flames, sum(&Head::flameArmorTrue, &Body::flameArmorTrue));
-    Show(def_electro, sum(&Head::electroArmorTrue, &Body::electroArmorTrue));
-    Show(def_chemestry, sum(&Head::chemistryArmorTrue, &Body::chemistryArmorTrue));
-    Show(def_psy, sum(&Head::psiArmorTrue, &Body::psiArmorTrue));
-    Show(def_mutant, sum(&Head::mutArmorTrue, &Body::mutArmorTrue));
-    Show(def_armor, sum(&Head::armorTrue, &Body::armorTrue));
+    using Harm = PlayerData::Data::Harm;
+    // Each label: the worn armour's summed effective value, as a percentage.
+    auto shown = [](Harm harm) { return std::to_string(PlayerData::data.WornProtection(harm)) + "%"; };
+    Show(def_rads, shown(Harm::Radiation));
+    Show(def_flames, shown(Harm::Fire));
+    Show(def_electro, shown(Harm::Electricity));
+    Show(def_chemestry, shown(Harm::Chemicals));
+    Show(def_psy, shown(Harm::Psi));
+    Show(def_mutant, shown(Harm::Mutants));
+    Show(def_armor, shown(Harm::Bullets));
 }
 
 void HeroMainInfo::GlideDurability() {

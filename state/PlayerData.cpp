@@ -87,6 +87,25 @@ int PlayerData::Data::BagCapacity() const {
     return backpack ? backpack->slotsCount : 0;
 }
 
+long long PlayerData::Data::WornProtection(Harm harm) const {
+    struct Values {
+        int Head::*head;
+        int Body::*body;
+    };
+    // In the order of Harm.
+    static constexpr Values kValues[] = {
+        {&Head::radArmorTrue, &Body::radArmorTrue},
+        {&Head::flameArmorTrue, &Body::flameArmorTrue},
+        {&Head::electroArmorTrue, &Body::electroArmorTrue},
+        {&Head::chemistryArmorTrue, &Body::chemistryArmorTrue},
+        {&Head::psiArmorTrue, &Body::psiArmorTrue},
+        {&Head::mutArmorTrue, &Body::mutArmorTrue},
+        {&Head::armorTrue, &Body::armorTrue},
+    };
+    const Values& v = kValues[static_cast<int>(harm)];
+    return (head ? static_cast<long long>(head.Get()->*v.head) : 0) + (body ? body.Get()->*v.body : 0);
+}
+
 void PlayerData::Data::HealthControl(int d) {
     // Wide arithmetic: a huge change from a damaged template must clamp, not overflow.
     std::int64_t h = static_cast<std::int64_t>(health) + d;

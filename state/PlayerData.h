@@ -88,6 +88,11 @@ public:
         bool IsWorn(const ItemMain& item) const;
         // How many of the bag's first slots take new items: the worn backpack's slot count, none without.
         int BagCapacity() const;
+        // The seven harms armour protects against, in the order the equipment page shows them.
+        enum class Harm { Radiation, Fire, Electricity, Chemicals, Psi, Mutants, Bullets };
+        // The effective protection of the worn head and body armour against the harm, summed; an empty
+        // place adds nothing. Wide, so that two huge values from a damaged save cannot overflow.
+        long long WornProtection(Harm harm) const;
 
         // Russian for "RUS", English for any other language code.
         static bool IsRussian(const std::string& language) { return language == "RUS"; }
