@@ -9,9 +9,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Ref.h"
 #include "engine/services/Log.h"
+#include "items/ItemHolder.h"
 #include "items/ItemText.h"
 #include "sound/SoundManager.h"
-#include "state/PlayerData.h"
 #include "windows/Messager.h"
 
 template <class Armour>
@@ -81,7 +81,7 @@ private:
             engine::Log::Write(a.DisplayText() + ": no window factory, the repair notice is not shown");
             return;
         }
-        if (PlayerData::data.IsRussian())
+        if (ItemHolder::Installed().IsRussian())
             factory->SendStandartMessage("Требуется ремонт",
                                          a.names +
                                              " слишком низкая. Нужно отремонтировать эту броню, иначе она не "

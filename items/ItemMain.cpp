@@ -5,10 +5,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/services/Log.h"
+#include "items/ItemHolder.h"
 #include "items/ItemKinds.h"
 #include "items/TradeRules.h"
 #include "sound/SoundManager.h"
-#include "state/PlayerData.h"
 #include "windows/Messager.h"
 
 namespace {
@@ -37,7 +37,7 @@ void ItemMain::LoadPictureAndFactory(engine::Ref<Messager>& factory) {
 }
 
 bool ItemMain::ChooseNames() {
-    const bool russian = PlayerData::data.IsRussian();
+    const bool russian = ItemHolder::Installed().IsRussian();
     names = russian ? nameRus : nameEng;
     return russian;
 }
@@ -50,13 +50,13 @@ bool ItemMain::HasFactory(const engine::Ref<Messager>& factory) const {
 }
 
 void ItemMain::Dismantle() {
-    PlayerData::data.weight -= weight;
+    ItemHolder::Installed().TakeOffWeight(weight);
     SoundManager::PlaySound("Кнопка0");
     GetEngine().Destroy(Owner());
 }
 
 void ItemMain::ThrowAway() {
-    PlayerData::data.weight -= weight;
+    ItemHolder::Installed().TakeOffWeight(weight);
     GetEngine().Destroy(Owner());
     SoundManager::PlaySound("inv_drop");
 }

@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/services/Log.h"
 #include "inventory/Inventory.h"
+#include "items/ItemHolder.h"
 #include "items/ItemText.h"
 #include "sound/SoundManager.h"
 #include "state/PlayerData.h"
@@ -27,7 +28,7 @@ public:
             engine::Log::Write(w.DisplayText() + ": no window factory, the refusal is not shown");
             return true;
         }
-        if (PlayerData::data.IsRussian())
+        if (ItemHolder::Installed().IsRussian())
             w.messager->SendStandartMessage("Ошибка", textRus);
         else
             w.messager->SendStandartMessage("Error", textEng);

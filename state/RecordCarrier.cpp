@@ -11,7 +11,10 @@
 
 namespace {
 struct Installer {
-    Installer() { BagCarrier::Install(&carrier); }
+    Installer() {
+        BagCarrier::Install(&carrier);
+        ItemHolder::Install(&carrier);
+    }
     RecordCarrier carrier;
 } installer;
 }  // namespace
@@ -44,4 +47,12 @@ bool RecordCarrier::Trading() const {
 
 void RecordCarrier::ShowNoRoomNotice() const {
     Inventory::ShowNoRoomNotice(PlayerData::data.messager, PlayerData::data.IsRussian());
+}
+
+bool RecordCarrier::IsRussian() const {
+    return PlayerData::data.IsRussian();
+}
+
+void RecordCarrier::TakeOffWeight(float weight) {
+    PlayerData::data.weight -= weight;
 }
