@@ -19,6 +19,7 @@
 #include "expeditions/PlaceBook.h"
 #include "tests/e2e/SavedStore.h"
 #include "tests/engine/services/ScratchFolder.h"
+#include "tests/engine/services/TestSeed.h"
 #include "tests/reliability/BagScript.h"
 #include "tests/reliability/GameProcess.h"
 #include "tests/reliability/Holdings.h"
@@ -114,8 +115,7 @@ TEST(KillTest, NoKillLosesCorruptsOrDoublesAnything) {
     const int lifeMs = std::max(1, Setting("PUSTOSH_KILL_LIFE_MS", kSanitized ? 2400 : 600));
     // Longer lives (a slower build) mean fewer kills, so the whole run takes about as long.
     const int kills = Setting("PUSTOSH_KILLS", 200 * 600 / lifeMs);
-    const unsigned seed =
-        static_cast<unsigned>(Setting("PUSTOSH_KILL_SEED", static_cast<int>(std::random_device{}())));
+    const unsigned seed = engine::TestSeed::From("PUSTOSH_KILL_SEED", "kill test");
     std::mt19937 rng(seed);
     engine::ScratchFolder scratch;
     const fs::path data = scratch / "data";

@@ -35,6 +35,7 @@
 #include "items/WeaponTwo.h"
 #include "state/PlayerData.h"
 #include "tests/engine/services/ScratchFolder.h"
+#include "tests/engine/services/TestSeed.h"
 #include "tests/reliability/Holdings.h"
 #include "windows/Message.h"
 #include "windows/ToastMessage.h"
@@ -99,10 +100,9 @@ struct Census {
 // A run's seed: the table's, or for the fresh run the one PUSTOSH_SOAK_SEED names, else a new one.
 constexpr unsigned kFresh = 0;
 unsigned SeedOf(unsigned listed) {
-    if (listed != kFresh) return listed;
-    const char* given = std::getenv("PUSTOSH_SOAK_SEED");
-    return given ? static_cast<unsigned>(std::strtoul(given, nullptr, 10))
-                 : static_cast<unsigned>(std::random_device{}());
+    if (listed == kFresh) return TestSeed::From("PUSTOSH_SOAK_SEED", "soak");
+    std::cout << "soak seed " << listed << " (a listed one)\n";
+    return listed;
 }
 
 class SoakTest : public ::testing::TestWithParam<unsigned> {
@@ -112,7 +112,6 @@ protected:
         seed_ = seed;
         rng.seed(seed);
         Random::Shared().Seed(seed);
-        std::cout << "soak seed " << seed << " (PUSTOSH_SOAK_SEED=" << seed << " replays it)\n";
     }
     void SetUp() override {
         Seed(SeedOf(GetParam()));

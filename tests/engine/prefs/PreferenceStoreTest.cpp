@@ -22,6 +22,7 @@
 
 #include "engine/services/Log.h"
 #include "tests/engine/services/ScratchFolder.h"
+#include "tests/engine/services/TestSeed.h"
 
 namespace engine {
 namespace {
@@ -422,7 +423,7 @@ void SaveFramesUntilKilled(const fs::path& file, int readyPipe) {
 }
 
 TEST_F(PreferenceStoreTest, ProcessKilledMidSaveLeavesWholeFrames) {
-    std::mt19937 chance(std::random_device{}());
+    std::mt19937 chance(TestSeed::OfThisRun());
     int previous = 0;
     for (int round = 0; round < 6; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
