@@ -4,7 +4,8 @@
 #include <string_view>
 
 namespace {
-bool ReadWhole(std::string_view text, int& out) {
+template <class Number>
+bool ReadWhole(std::string_view text, Number& out) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && end == text.data() + text.size();
 }
@@ -57,6 +58,14 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
                 if (!ReadWhole(*s, cl.frames) || cl.frames < 0)
                     cl.errors.push_back("--frames needs a whole number of frames, got " + *s);
             }
+        } else if (arg == "--seed") {
+            std::optional<std::string> s;
+            value(s);
+            std::uint64_t seed = 0;
+            if (s && ReadWhole(*s, seed))
+                cl.seed = seed;
+            else if (s)
+                cl.errors.push_back("--seed needs a whole number, got " + *s);
         } else if (arg == "--window") {
             std::optional<std::string> s;
             value(s);
@@ -71,5 +80,5 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
 
 const char* CommandLine::Usage() {
     return "usage: pustosh [--headless] [--data-dir DIR] [--assets DIR] [--scene NAME] [--frames N]\n"
-           "               [--script FILE] [--window WxH] [--debug] [--validate]\n";
+           "               [--script FILE] [--window WxH] [--seed N] [--debug] [--validate]\n";
 }

@@ -1,5 +1,6 @@
 #pragma once
 // The executable's options. The game runs in a window unless --headless is given.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +14,8 @@ struct CommandLine {
     std::optional<std::string> script;
     std::string scene = "Start";
     int frames = -1;  // without a script: frames to run, -1 for no limit
+    // Seeds the game's random source, so that a scripted run replays its draws too.
+    std::optional<std::uint64_t> seed;
     // The window's size in pixels; headless, the size of the screen the game lays out for and of its
     // screenshots.
     int windowWidth = 1280;

@@ -8,6 +8,7 @@
 #include "engine/services/DataFolder.h"
 #include "engine/services/FileExchange.h"
 #include "engine/services/Log.h"
+#include "engine/services/Random.h"
 #include "expeditions/PlaceBook.h"
 #include "screens/DebugOnly.h"
 
@@ -34,6 +35,7 @@ GameSetup::GameSetup(const CommandLine& cl, const char* argv0)
             std::make_unique<engine::PreferenceStore>(data_ / engine::DataFolder::kPreferenceFile));
     engine_.SetSceneSource(loader_.Source());
     DebugOnly::SetShown(cl.debug);
+    if (cl.seed) engine::Random::Shared().Seed(*cl.seed);
 }
 
 int GameSetup::Validate(std::ostream& out) {

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "tests/e2e/SavedStore.h"
+#include "tests/engine/services/TestSeed.h"
 
 PustoshOutcome Playthrough::Play(const std::string& script, const std::string& scene,
                                  const std::string& window, const std::string& options) {
@@ -11,7 +12,8 @@ PustoshOutcome Playthrough::Play(const std::string& script, const std::string& s
     std::filesystem::create_directories(Shot(""));
     return RunPustosh("--headless --window " + window + " --data-dir '" + DataDir().string() +
                       "' --assets '" + std::string(PUSTOSH_ASSETS) + "' --scene " + scene + " --script '" +
-                      file.string() + "' " + options);
+                      file.string() + "' --seed " + std::to_string(engine::TestSeed::OfThisRun()) + " " +
+                      options);
 }
 
 std::map<std::string, std::string> Playthrough::Store() const {

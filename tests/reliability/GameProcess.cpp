@@ -10,10 +10,11 @@
 
 extern char** environ;
 
-GameProcess::GameProcess(const std::filesystem::path& dataDir, const std::filesystem::path& script) {
-    std::vector<std::string> args = {PUSTOSH_BINARY, "--headless",   "--data-dir", dataDir.string(),
-                                     "--assets",     PUSTOSH_ASSETS, "--scene",    "Main",
-                                     "--script",     script.string()};
+GameProcess::GameProcess(const std::filesystem::path& dataDir, const std::filesystem::path& script,
+                         unsigned seed) {
+    std::vector<std::string> args = {PUSTOSH_BINARY, "--headless",    "--data-dir", dataDir.string(),
+                                     "--assets",     PUSTOSH_ASSETS,  "--scene",    "Main",
+                                     "--script",     script.string(), "--seed",     std::to_string(seed)};
     std::vector<char*> argv;
     for (auto& a : args)
         argv.push_back(a.data());

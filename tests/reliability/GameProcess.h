@@ -8,7 +8,8 @@
 
 class GameProcess {
 public:
-    GameProcess(const std::filesystem::path& dataDir, const std::filesystem::path& script);
+    // `seed` seeds the game's random source (the trader's offers, the expeditions).
+    GameProcess(const std::filesystem::path& dataDir, const std::filesystem::path& script, unsigned seed);
     ~GameProcess();  // kills a game still running
     GameProcess(const GameProcess&) = delete;
     GameProcess& operator=(const GameProcess&) = delete;

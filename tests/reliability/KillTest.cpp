@@ -125,7 +125,7 @@ TEST(KillTest, NoKillLosesCorruptsOrDoublesAnything) {
 
     {
         std::ofstream(script) << "frames 3\nquit\n";
-        GameProcess newGame(data, script);
+        GameProcess newGame(data, script, seed);
         ASSERT_EQ(newGame.Wait(), 0) << "a new game that quits";
     }
     const Holdings start = Holdings::Of(ReadSavedStore(store));
@@ -157,7 +157,7 @@ TEST(KillTest, NoKillLosesCorruptsOrDoublesAnything) {
         const auto logBefore = fs::exists(data / "pustosh.log") ? fs::file_size(data / "pustosh.log") : 0;
 
         journal.Drain();
-        GameProcess game(data, script);
+        GameProcess game(data, script, static_cast<unsigned>(rng()));
         ASSERT_TRUE(game.Started());
         ++restarts;
         // Half the kills come at a random moment, half while a save is being written to the journal.
