@@ -7,8 +7,9 @@
 #include "engine/ui/Bar.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "state/RecordView.h"
 
-class HeroTopInfo : public engine::Component {
+class HeroTopInfo : public RecordView {
 public:
     engine::Ref<engine::Bar> healthSlider;
     engine::Ref<engine::Bar> batterySlider;

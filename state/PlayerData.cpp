@@ -17,9 +17,9 @@
 #include "items/SavedItem.h"
 #include "items/WeaponOne.h"
 #include "items/WeaponTwo.h"
-#include "screens/HeroTopInfo.h"
 #include "sound/SoundManager.h"
 #include "state/EquipmentChange.h"
+#include "state/RecordView.h"
 #include "state/SaveAside.h"
 #include "windows/Messager.h"
 

@@ -18,8 +18,8 @@ class Body;
 class Backpack;
 class WeaponOne;
 class WeaponTwo;
-class HeroTopInfo;
 class ItemMain;
+class RecordView;
 
 class PlayerData : public engine::Component {
 public:
@@ -35,7 +35,7 @@ public:
         engine::Ref<WeaponTwo> weaponTwo;
         std::string language = "RUS";
         bool trading = false;
-        engine::Ref<HeroTopInfo> heroTopInfo;
+        engine::Ref<RecordView> heroTopInfo;
         int health = 25;
         int maxHealth = 100;
         int energy = 100;
@@ -123,7 +123,7 @@ public:
 
     engine::Ref<Messager> messager;
     engine::Ref<Inventory> inventory;
-    engine::Ref<HeroTopInfo> heroTopInfo;  // nothing reads it
+    engine::Ref<RecordView> heroTopInfo;  // nothing reads it
     engine::Ref<Head> startHead;
     engine::Ref<Body> startBody;
     engine::Ref<Backpack> startBackpack;

@@ -1,15 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/reflect/JsonObject.h"
+#include "engine/scene/SceneLoader.h"
 #include "engine/services/Log.h"
 #include "items/Backpack.h"
 #include "items/Body.h"
 #include "items/Head.h"
 #include "items/WeaponOne.h"
 #include "items/WeaponTwo.h"
+#include "screens/HeroTopInfo.h"
 #include "state/PlayerData.h"
+#include "tests/engine/services/ScratchFolder.h"
 #include "tests/state/RecordGuard.h"
 
 using namespace engine;
@@ -163,4 +168,19 @@ TEST_F(PlayerDataTest, ReturnTimePadsHourAndMinuteBelowTen) {
         data.time = {12, c.hour, c.minute};
         EXPECT_EQ(data.ReturnTime(), c.text);
     }
+}
+
+TEST_F(PlayerDataTest, TheTopBarBindsOnlyToAnObjectCarryingTheTopBar) {
+    ScratchFolder folder;
+    std::filesystem::create_directories(folder / "scenes");
+    std::ofstream(folder / "scenes/Hero.json") << R"({"objects": [
+        {"name": "TopBar", "components": [{"class": "HeroTopInfo"}]},
+        {"name": "Plain", "components": [{"class": "Label"}]},
+        {"name": "Hero", "components": [{"class": "PlayerData", "heroTopInfo": "TopBar"}]},
+        {"name": "Stray", "components": [{"class": "PlayerData", "heroTopInfo": "Plain"}]}]})";
+    std::vector<std::string> problems;
+    EXPECT_EQ(SceneLoader(folder.Path()).Load(engine, "Hero", problems), nullptr);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find("Stray"), std::string::npos) << problems[0];
+    EXPECT_NE(problems[0].find("no component of the expected class"), std::string::npos) << problems[0];
 }
