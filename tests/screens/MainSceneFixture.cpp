@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/assets/AssetLoader.h"
+#include "engine/core/SceneObject.h"
 #include "engine/scene/SceneLoader.h"
 #include "state/PlayerData.h"
 #include "windows/Message.h"
@@ -19,4 +20,12 @@ void MainSceneFixture::SetUp() {
     ASSERT_NE(scene, nullptr) << (problems.empty() ? "" : problems.front());
     engine.RunScene(std::move(scene));
     backend.Step();
+}
+
+Vec2 MainSceneFixture::At(const std::string& path) {
+    const SceneObject* o = engine.GetScene().Find(path);
+    EXPECT_NE(o, nullptr) << path;
+    if (!o) return {};
+    const Vec3 p = o->WorldPosition();
+    return {p.x, p.y};
 }

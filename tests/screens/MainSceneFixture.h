@@ -3,6 +3,8 @@
 // every global of the game fresh before and after.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/core/Engine.h"
 #include "engine/platform/headless/HeadlessBackend.h"
 #include "engine/ui/UiSystem.h"
@@ -11,6 +13,8 @@
 class MainSceneFixture : public ::testing::Test {
 protected:
     void SetUp() override;
+    // Where the object of that path is drawn: through the main camera, world and screen coincide.
+    engine::Vec2 At(const std::string& path);
 
     engine::Engine engine;
     engine::UiSystem ui{engine};

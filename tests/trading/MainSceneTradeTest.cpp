@@ -32,11 +32,7 @@ protected:
         if (!o) ADD_FAILURE() << "no object " << path;
         return *o;
     }
-    // Everything here is drawn through the main camera, where world and screen coincide.
-    void Tap(const std::string& path) {
-        const Vec3 p = Object(path).WorldPosition();
-        backend.Tap({p.x, p.y});
-    }
+    void Tap(const std::string& path) { backend.Tap(At(path)); }
     TradeMessage* Window() {
         SceneObject* o = engine.GetScene().Find("TradeWindow");
         return o ? o->GetComponent<TradeMessage>() : nullptr;

@@ -44,14 +44,6 @@ protected:
             n += CountObjects(*root);
         return n;
     }
-    // Where the object of that path is drawn.
-    Vec2 At(const std::string& path) {
-        const SceneObject* o = engine.GetScene().Find(path);
-        EXPECT_NE(o, nullptr) << path;
-        if (!o) return {};
-        const Vec3 p = o->WorldPosition();
-        return {p.x, p.y};
-    }
     // The first bag slot holding an item of the kind, or "".
     template <class Kind>
     std::string SlotWith() {

@@ -17,13 +17,6 @@ namespace {
 
 class PromptsTest : public MainSceneFixture {
 protected:
-    Vec2 At(const std::string& path) {
-        const SceneObject* o = engine.GetScene().Find(path);
-        EXPECT_NE(o, nullptr) << path;
-        if (!o) return {};
-        const Vec3 p = o->WorldPosition();
-        return {p.x, p.y};
-    }
     int Count(const std::string& name) {
         int n = 0;
         for (const auto& root : engine.GetScene().Roots())
