@@ -3,26 +3,16 @@
 // load replaces is kept, and a damaged generation never loads.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-
 #include "engine/core/Engine.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/services/Log.h"
 #include "state/SaveGenerations.h"
 #include "state/SavedGame.h"
+#include "tests/engine/prefs/StoreFileTest.h"
 
 using namespace engine;
 
 namespace {
-
-KeysText::Keys TodaysGame() {
-    std::ifstream in(std::string(PUSTOSH_FIXTURES) + "/saves/version1.json", std::ios::binary);
-    std::string error;
-    auto keys = KeysText::Read(std::string(std::istreambuf_iterator<char>(in), {}), error);
-    EXPECT_TRUE(keys) << error;
-    return keys.value_or(KeysText::Keys{});
-}
 
 class SaveGenerationsTest : public ::testing::Test {
 protected:
@@ -34,7 +24,7 @@ protected:
     Engine engine;
     Log::Capture log;
     PreferenceStore& prefs = engine.Prefs();
-    const KeysText::Keys today = TodaysGame();
+    const KeysText::Keys today = StoreFileTest::FirstFormatKeys();
 };
 
 TEST_F(SaveGenerationsTest, TodaysGameChecksWholeWithItsLevelAndMoney) {

@@ -14,25 +14,19 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
-#include <iterator>
 #include <map>
 #include <optional>
 #include <random>
 #include <thread>
 
 #include "engine/services/Log.h"
-#include "tests/engine/services/ScratchFolder.h"
+#include "tests/engine/prefs/StoreFileTest.h"
 #include "tests/engine/services/TestSeed.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 void WriteFile(const fs::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
@@ -47,11 +41,7 @@ std::vector<fs::path> DamagedCopies(const fs::path& folder) {
     return found;
 }
 
-class PreferenceStoreTest : public ::testing::Test {
-protected:
-    ScratchFolder folder;
-    fs::path file = folder / "prefs.sqlite";
-};
+class PreferenceStoreTest : public StoreFileTest {};
 
 struct OperationsCase {
     const char* name;

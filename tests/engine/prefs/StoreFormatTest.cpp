@@ -4,22 +4,14 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
-#include <fstream>
-#include <iterator>
-
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/services/Log.h"
-#include "tests/engine/services/ScratchFolder.h"
+#include "tests/engine/prefs/StoreFileTest.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 // Runs one statement on the file with SQLite itself, as another program would.
 std::string Sql(const fs::path& file, const std::string& sql) {
@@ -37,23 +29,17 @@ std::string Sql(const fs::path& file, const std::string& sql) {
     return result;
 }
 
-class StoreFormatTest : public ::testing::Test {
-protected:
-    ScratchFolder folder;
-    fs::path file = folder / "prefs.sqlite";
-};
+class StoreFormatTest : public StoreFileTest {};
 
 TEST_F(StoreFormatTest, AStoreOfTheFirstFormatOpensWithEveryDocumentAndIsMarkedAsTheCurrentOne) {
     fs::copy_file(fs::path(PUSTOSH_FIXTURES) / "saves/version1.sqlite", file);
     ASSERT_EQ(Sql(file, "PRAGMA user_version"), "0") << "the fixture was saved before versions were kept";
-    std::string error;
-    const auto expected = KeysText::Read(ReadFile(fs::path(PUSTOSH_FIXTURES) / "saves/version1.json"), error);
-    ASSERT_TRUE(expected) << error;
-    ASSERT_GT(expected->size(), 10u);
+    const KeysText::Keys expected = FirstFormatKeys();
+    ASSERT_FALSE(HasFailure());
     {
         Log::Capture log;
         PreferenceStore store(file);
-        EXPECT_EQ(store.All(), *expected);
+        EXPECT_EQ(store.All(), expected);
         EXPECT_FALSE(store.NewerFormat());
         EXPECT_TRUE(store.Generations().empty());
         EXPECT_FALSE(log.Contains("PreferenceStore")) << "nothing to report for an older store";
