@@ -10,6 +10,7 @@
 #include "items/ItemMain.h"
 #include "sound/SoundManager.h"
 #include "state/PlayerData.h"
+#include "trading/BuyBack.h"
 #include "windows/ItemActions.h"
 #include "windows/Messager.h"
 
@@ -65,6 +66,7 @@ void Trade::Buy(ItemMain& item) {
     hero.traderRubles = static_cast<int>(traderRubles);
     SoundManager::PlaySound("Покупка");
     hero.inventory->AddItem(item);
+    if (BuyBack* kept = BuyBack::Find(item.GetEngine())) kept->Bought(item);
 }
 
 void Trade::Sell(ItemMain& item) {
@@ -87,6 +89,7 @@ void Trade::Sell(ItemMain& item) {
     hero.weight -= item.weight;
     hero.traderRubles = static_cast<int>(traderRubles);
     SoundManager::PlaySound("Покупка");
+    if (BuyBack* kept = BuyBack::Find(item.GetEngine())) kept->Keep(item);
     item.GetEngine().Destroy(item.Owner());
 }
 

@@ -12,10 +12,12 @@ public:
     // Prices the whole stack, refreshes the item's texts and opens the buy or the sell window. A worn
     // item opens no sell window.
     void Open(ItemMain& item, bool buy) override;
-    // Space first, then money; a copy goes into the bag and the offer stays with the trader.
+    // Space first, then money; a copy goes into the bag and the offer stays with the trader, unless it
+    // was a sale of this visit bought back.
     void Buy(ItemMain& item) override;
-    // The trader's money is checked; the item leaves the game. A worn item is refused; a stack that
-    // changed since its window was priced is priced again in a fresh window and not sold yet.
+    // The trader's money is checked; the item leaves the game, the trader keeping a copy for this visit
+    // (BuyBack). A worn item is refused; a stack that changed since its window was priced is priced
+    // again in a fresh window and not sold yet.
     void Sell(ItemMain& item) override;
 
 private:

@@ -1,6 +1,7 @@
 #pragma once
-// One offer of the trader: a copy of a template item that the slot owns, shown in the slot's first
-// child, and a tap on it opens the buy window.
+// One offer of the trader: a copy of a template item that the slot owns (or, in the row of this
+// visit's sales, one that BuyBack keeps), shown in the slot's first child, and a tap on it opens the
+// buy window.
 #include "engine/assets/Picture.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"

@@ -70,6 +70,10 @@ const Screen kScreens[] = {
      "frames 3\ntap Canvas/Tabs/TraderTab\nframes 3\ntap Trader/Panel/Offers/Offer1\nframes 20\n", "trader"},
     {"sell-window", "Main",
      "frames 3\ntap Canvas/Tabs/TraderTab\nframes 3\ntap Canvas/Inventory/Slot1\nframes 20\n", "trader"},
+    {"buy-back", "Main",
+     "frames 3\ntap Canvas/Tabs/TraderTab\nframes 3\ntap Canvas/Inventory/Slot5\nframes 3\n"
+     "tap TradeWindow/Panel/SellButton\nframes 3\ntap Trader/Panel/SwitchButton\nframes 20\n",
+     "trader"},
     {"sell-question", "Main",
      "frames 3\ntap Canvas/Tabs/TraderTab\nframes 3\ntap Canvas/Inventory/Slot1\nframes 3\n"
      "tap TradeWindow/Panel/SellButton\nframes 20\n",

@@ -37,6 +37,7 @@
 #include "tests/engine/services/ScratchFolder.h"
 #include "tests/engine/services/TestSeed.h"
 #include "tests/reliability/Holdings.h"
+#include "trading/BuyBack.h"
 #include "windows/Message.h"
 #include "windows/ToastMessage.h"
 
@@ -239,6 +240,10 @@ protected:
                 t.push_back("Canvas/Inventory/Slot" + std::to_string(i));
             for (int i = 1; i <= 16; ++i)
                 t.push_back("Trader/Panel/Offers/Offer" + std::to_string(i));
+            // The sales of the visit, bought back.
+            t.push_back("Trader/Panel/SwitchButton");
+            for (int i = 1; i <= 5; ++i)
+                t.push_back("Trader/Panel/Sales/Sale" + std::to_string(i));
             // Expeditions: a place's window, going, and the report closed.
             for (const Place& place : Map().Book().places)
                 t.push_back("Canvas/Pages/MapPage/Places/" + place.id);
@@ -279,6 +284,10 @@ protected:
                 c.bagItems += CountObjects(slot->item->Owner());
             }
         }
+        // The trader's kept sales come and go with trades as the bag's items do.
+        if (const BuyBack* sales = BuyBack::Find(engine))
+            for (const auto& item : sales->Kept())
+                if (item) inBag.insert(&item->Owner());
         const std::function<int(const SceneObject&)> outside = [&](const SceneObject& o) {
             if (inBag.count(&o)) return 0;
             int n = 1;

@@ -287,6 +287,7 @@ TEST_F(PhoneLayoutTest, MainScreenControlsOnEveryShapeWithTheCornerControlsInThe
         // Each page as the tabs open it, then the settings over it.
         const std::pair<const char*, const char*> opens[] = {
             {"Canvas/Tabs/TraderTab", "Trader"},
+            {"Trader/Panel/SwitchButton", "Trader/Panel/Sales"},
             {"Canvas/Tabs/MapTab", "Canvas/Pages/MapPage"},
             {"Canvas/Tabs/EquipmentTab", "Canvas/Pages/Equipment"},
             {"Canvas/SettingsButton", "Canvas/Settings"}};
