@@ -79,9 +79,9 @@ void HeroMainInfo::ShowProtection() {
 
 void HeroMainInfo::GlideDurability() {
     PlayerData::data.ForEachWorn([this](PlayerData::Data::Place place, const auto& worn) {
-        // A worn place that is empty for a moment (a damaged restore) leaves its bar where it is.
+        // An empty place (its item taken off) has no durability to show: its bar runs down.
         const auto& bar = this->*ViewsOf(place).bar;
-        if (bar && worn) BarGlide::Toward(*bar, static_cast<float>(worn->durability));
+        if (bar) BarGlide::Toward(*bar, worn ? static_cast<float>(worn->durability) : 0.0f);
     });
 }
 

@@ -31,3 +31,14 @@ EquipmentChange::Result EquipmentChange::PutOn(Inventory* bag, ItemMain* worn, I
     if (takenOff) bag->AddItemAfterUpdate(*takenOff, Inventory::Handing::TaskTakes);
     return {&nowWorn, Refused::No};
 }
+
+EquipmentChange::Refused EquipmentChange::TakeOff(Inventory* bag, ItemMain& worn, int capacity,
+                                                  Destroys destroys) {
+    if (!bag) return Refused::NoBag;
+    if (!bag->RoomForNew(capacity)) return Refused::NoRoom;
+    engine::Engine& engine = worn.GetEngine();
+    ItemMain& takenOff = engine.CopyComponent(worn);
+    Take(engine, worn, destroys);
+    bag->AddItemAfterUpdate(takenOff, Inventory::Handing::TaskTakes);
+    return Refused::No;
+}

@@ -57,6 +57,50 @@ void PutOn(PlayerData::Data& data, engine::Ref<Kind>& place, Kind& newItem, int 
             return;
     }
 }
+
+// What a destroy takes from each place: the first weapon's whole scene object, only the item elsewhere.
+EquipmentChange::Destroys DestroysOf(PlayerData::Data::Place place) {
+    return place == PlayerData::Data::Place::WeaponOne ? EquipmentChange::Destroys::WholeObject
+                                                       : EquipmentChange::Destroys::ItemOnly;
+}
+
+// Why the backpack cannot come off: a bag without one has no slot for anything.
+void ShowBackpackStaysNotice(const PlayerData::Data& data) {
+    if (!data.messager) {
+        engine::Log::Write("TakeOff: the backpack stays on, and there is no window factory to say so");
+        return;
+    }
+    if (data.IsRussian())
+        data.messager->SendStandartMessage(
+            "Рюкзак не снять",
+            "Без рюкзака некуда положить ни его самого, ни другие вещи. Наденьте вместо него другой рюкзак.");
+    else
+        data.messager->SendStandartMessage("The backpack stays on",
+                                           "Without a backpack there is nowhere to put it or anything else. "
+                                           "Put on another backpack instead.");
+}
+
+// The saved document of a worn place onto the place: nothing worn, the item it describes onto the one
+// worn there, or, when the scene gave the place no starting item, a new one of the place's kind.
+template <class Kind>
+bool RestoreWorn(engine::Engine& engine, engine::Ref<Kind>& place, const char* name, const std::string& text,
+                 std::vector<std::string>& errors) {
+    if (text == PlayerData::kNothingWorn) {
+        if (place) engine.Destroy(place->Owner());
+        place.Reset();
+        return true;
+    }
+    if (place) return SavedItem::Restore(*place, text, errors);
+    ItemMain* restored = SavedItem::Restore(engine, text, errors);
+    if (!restored) return false;
+    if (auto* worn = dynamic_cast<Kind*>(restored)) {
+        place = worn;
+        return true;
+    }
+    errors.push_back("an item of the kind \"" + restored->types + "\" cannot be worn as " + name);
+    engine.Destroy(restored->Owner());
+    return false;
+}
 }  // namespace
 
 PlayerData::Data PlayerData::data;
@@ -164,18 +208,36 @@ void PlayerData::Data::ChangeEquipment(WeaponTwo& newWeaponTwo) {
     PutOn(*this, weaponTwo, newWeaponTwo, BagCapacity(), EquipmentChange::Destroys::ItemOnly);
 }
 
+bool PlayerData::Data::TakeOff(ItemMain& item) {
+    bool takenOff = false;
+    ForEachWorn([&](Place at, auto& place) {
+        if (place.Get() != &item) return;
+        // Without a backpack the bag takes nothing, not even the backpack itself.
+        const int capacity = at == Place::Backpack ? 0 : BagCapacity();
+        const EquipmentChange::Refused refused =
+            EquipmentChange::TakeOff(inventory.Get(), item, capacity, DestroysOf(at));
+        if (refused == EquipmentChange::Refused::No) {
+            place.Reset();
+            takenOff = true;
+        } else if (refused == EquipmentChange::Refused::NoBag) {
+            engine::Log::Write("TakeOff: no inventory to take " + item.nameRus + " off into");
+        } else if (at == Place::Backpack) {
+            ShowBackpackStaysNotice(*this);
+        } else {
+            Inventory::ShowNoRoomNotice(messager, IsRussian());
+        }
+    });
+    return takenOff;
+}
+
 void PlayerData::Save() {
     engine::PreferenceStore& prefs = engine::Engine::Current().Prefs();
     prefs.SetString(kRecordKey, engine::JsonObject::Write(data));
     data.ForEachWorn([&prefs](Data::Place at, const auto& place) {
         const char* name = Data::NameOf(at);
         const ItemMain* worn = place.Get();
-        const std::string key = std::string(kRecordKey) + name;
-        if (worn)
-            prefs.SetString(key, engine::JsonObject::Write(*worn));
-        else
-            engine::Log::Write("PlayerData: nothing worn as " + std::string(name) + ", \"" + key +
-                               "\" is left as it was");
+        prefs.SetString(std::string(kRecordKey) + name,
+                        worn ? engine::JsonObject::Write(*worn) : kNothingWorn);
     });
 }
 
@@ -192,17 +254,16 @@ void PlayerData::LoadAll() {
         return engine::JsonObject::Overwrite(engine::ClassInfo::Of<Data>(), &data, text, errors);
     });
     // A worn item without its key stays the copy of its starting template.
-    data.ForEachWorn([&](Data::Place at, const auto& wornPlace) {
-        ItemMain* worn = wornPlace.Get();
-        if (!worn) return;
+    data.ForEachWorn([&](Data::Place at, auto& wornPlace) {
         const char* place = Data::NameOf(at);
         const bool found = SaveAside::Restore(
-            prefs, n + place, [worn](const std::string& text, std::vector<std::string>& errors) {
-                return SavedItem::Restore(*worn, text, errors);
+            prefs, n + place, [&](const std::string& text, std::vector<std::string>& errors) {
+                return RestoreWorn(GetEngine(), wornPlace, place, text, errors);
             });
         if (!found)
-            engine::Log::Write("Saved game: \"" + n + place + "\" is missing; " + worn->nameRus +
-                               ", the starting item, is worn instead");
+            engine::Log::Write("Saved game: \"" + n + place + "\" is missing; " +
+                               (wornPlace ? wornPlace->nameRus + ", the starting item, is worn instead"
+                                          : std::string("nothing is worn there")));
     });
     data.HealthControl(0);
     if (data.inventory) data.inventory->LoadInventorySlots();

@@ -78,11 +78,11 @@ public:
         // `visit(place, worn)` for each worn place, with the reference to the item worn there.
         template <class Visit>
         void ForEachWorn(Visit&& visit) const {
-            visit(Place::WeaponOne, weaponOne);
-            visit(Place::WeaponTwo, weaponTwo);
-            visit(Place::Head, head);
-            visit(Place::Body, body);
-            visit(Place::Backpack, backpack);
+            EachWorn(*this, visit);
+        }
+        template <class Visit>
+        void ForEachWorn(Visit&& visit) {
+            EachWorn(*this, visit);
         }
         // Whether `item` is worn in one of the five places.
         bool IsWorn(const ItemMain& item) const;
@@ -114,12 +114,29 @@ public:
         // Unlike the other places, the first weapon's change takes the items' whole scene objects.
         void ChangeEquipment(WeaponOne& newWeaponOne);
         void ChangeEquipment(WeaponTwo& newWeaponTwo);
+        // Takes the worn `item` off: its place is empty at once and the item goes into the bag's first
+        // free slot 0.03 s later, as one taken off by a change does. Refused, with nothing moved, when
+        // `item` is not worn, and with a notice when the bag has no free slot left for it; the backpack
+        // always, since without one the bag takes nothing. True when it was taken off.
+        bool TakeOff(ItemMain& item);
 
         static void Describe(engine::ClassDescription<Data>& d);
+
+    private:
+        template <class Self, class Visit>
+        static void EachWorn(Self& self, Visit& visit) {
+            visit(Place::WeaponOne, self.weaponOne);
+            visit(Place::WeaponTwo, self.weaponTwo);
+            visit(Place::Head, self.head);
+            visit(Place::Body, self.body);
+            visit(Place::Backpack, self.backpack);
+        }
     };
 
     // The saved game's fixed keys; the slots save under their own names.
     static constexpr const char* kRecordKey = "Hero";
+    // What a worn place's key holds while nothing is worn there (taken off).
+    static constexpr const char* kNothingWorn = "null";
 
     engine::Ref<Messager> messager;
     engine::Ref<Inventory> inventory;
@@ -131,11 +148,12 @@ public:
     engine::Ref<WeaponTwo> startWeaponTwo;
     static Data data;
 
-    // Writes the record and the five worn items under the six fixed keys.
+    // Writes the record and the five worn items under the six fixed keys; an empty place as kNothingWorn.
     static void Save();
     // Every slot, then Save(); committed at once, all of it or none.
     void SaveAll();
-    // The record, the worn items and every slot, from keys built from this object's name.
+    // The record, the worn items and every slot, from keys built from this object's name. A place saved
+    // as kNothingWorn is emptied; one the scene gave no starting item gets its saved item made anew.
     void LoadAll();
 
     void OnCreate() override;

@@ -58,12 +58,13 @@ SavedGame::Checked SavedGame::Check(const engine::KeysText::Keys& keys) {
     } else {
         refuse(record, errors);
     }
-    // Each place is named after the kind of item it holds.
+    // Each place is named after the kind of item it holds; an empty one holds nothing to check.
     data.ForEachWorn([&](PlayerData::Data::Place place, const auto&) {
         const char* name = PlayerData::Data::NameOf(place);
         const auto worn = keys.find(record + name);
         errors.clear();
-        if (worn != keys.end() && !ItemRestores(worn->second, name, errors)) refuse(worn->first, errors);
+        if (worn == keys.end() || worn->second == PlayerData::kNothingWorn) return;
+        if (!ItemRestores(worn->second, name, errors)) refuse(worn->first, errors);
     });
     for (const auto& [key, text] : keys) {
         errors.clear();

@@ -9,6 +9,7 @@ const engine::ClassRegistrar<BackpackMessage> registrar("BackpackMessage");
 void BackpackMessage::Describe(engine::ClassDescription<BackpackMessage>& d) {
     d.Inherit<ItemMessage>();
     d.Field("useButton", &BackpackMessage::useButton);
+    d.Field("takeOffButton", &BackpackMessage::takeOffButton);
     d.Field("repairButton", &BackpackMessage::repairButton);
     d.Field("demountButton", &BackpackMessage::demountButton);
 }

@@ -1,10 +1,11 @@
 #pragma once
-// The backpack's window: put on, repair, dismantle.
+// The backpack's window: put on (or take off, when worn), repair, dismantle.
 #include "windows/ItemMessage.h"
 
 class BackpackMessage : public ItemMessage {
 public:
     engine::Ref<engine::Button> useButton;
+    engine::Ref<engine::Button> takeOffButton;  // shown instead of useButton for the worn item
     engine::Ref<engine::Button> repairButton;
     engine::Ref<engine::Button> demountButton;
 

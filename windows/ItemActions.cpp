@@ -86,6 +86,13 @@ void ItemActions::PutOn(ItemMessage& window, const engine::Ref<engine::Button>& 
     });
 }
 
+void ItemActions::TakeOff(ItemMessage& window, const engine::Ref<engine::Button>& button, ItemMain& item) {
+    window.Act<ItemMain>(button, "takeOffButton", item, [](ItemMain& it) {
+        const std::string name = it.names;
+        return PlayerData::data.TakeOff(it) ? Said("Снято: " + name, "Taken off: " + name) : std::string();
+    });
+}
+
 void ItemActions::Consume(ItemMessage& window, const engine::Ref<engine::Button>& button, Consumables& item) {
     window.Act<Consumables>(button, "useButton", item, [](Consumables& it) {
         const std::string name = it.names;

@@ -26,6 +26,8 @@ public:
 
     // "Надеть": the window goes with the item once it is worn.
     static void PutOn(ItemMessage& window, const engine::Ref<engine::Button>& button, ItemMain& item);
+    // "Снять": into the bag, and the window goes with the worn item.
+    static void TakeOff(ItemMessage& window, const engine::Ref<engine::Button>& button, ItemMain& item);
     // "Починить", for every kind with a durability out of 100.
     template <class Item>
     static void Repair(ItemMessage& window, const engine::Ref<engine::Button>& button, Item& item) {

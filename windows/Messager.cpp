@@ -59,10 +59,12 @@ void OfferReload(Window& window, Weapon& weapon, const engine::Ref<Weapon>& worn
     ItemActions::Reload(window, window.reloadButton, weapon);
 }
 
-// The item already worn in its place is not offered to be put on again.
+// The item already worn in its place is offered to be taken off rather than put on again.
 template <class Window, class Item>
 void OfferUse(Window& window, const Item& item, const engine::Ref<Item>& worn) {
-    if (window.useButton) window.useButton->Owner().SetActive(worn != &item);
+    const bool isWorn = worn == &item;
+    if (window.useButton) window.useButton->Owner().SetActive(!isWorn);
+    if (window.takeOffButton) window.takeOffButton->Owner().SetActive(isWorn);
 }
 
 // The information, then how the item compares with the one worn in its place.
@@ -172,6 +174,7 @@ void Messager::SendWeaponOneMessage(WeaponOne& weaponOne) {
     if (!window) return;
     OfferReload(*window, weaponOne, PlayerData::data.weaponOne);
     ItemActions::PutOn(*window, window->useButton, weaponOne);
+    ItemActions::TakeOff(*window, window->takeOffButton, weaponOne);
     ItemActions::Repair(*window, window->repairButton, weaponOne);
     ItemActions::ThrowAway(*window, window->deletButton, weaponOne);
 }
@@ -186,6 +189,7 @@ void Messager::SendWeaponTwoMessage(WeaponTwo& weaponTwo) {
     if (!window) return;
     OfferReload(*window, weaponTwo, PlayerData::data.weaponTwo);
     ItemActions::PutOn(*window, window->useButton, weaponTwo);
+    ItemActions::TakeOff(*window, window->takeOffButton, weaponTwo);
     ItemActions::Repair(*window, window->repairButton, weaponTwo);
     ItemActions::ThrowAway(*window, window->deletButton, weaponTwo);
 }
@@ -197,6 +201,7 @@ void Messager::SendHeadMessage(Head& head) {
     });
     if (!window) return;
     ItemActions::PutOn(*window, window->useButton, head);
+    ItemActions::TakeOff(*window, window->takeOffButton, head);
     ItemActions::Repair(*window, window->repairButton, head);
     ItemActions::Dismantle(*window, window->demountButton, head);
 }
@@ -208,6 +213,7 @@ void Messager::SendBodyMessage(Body& body) {
     });
     if (!window) return;
     ItemActions::PutOn(*window, window->useButton, body);
+    ItemActions::TakeOff(*window, window->takeOffButton, body);
     ItemActions::Repair(*window, window->repairButton, body);
     ItemActions::Dismantle(*window, window->demountButton, body);
 }
@@ -221,6 +227,7 @@ void Messager::SendBackpackMessage(Backpack& backpack) {
         });
     if (!window) return;
     ItemActions::PutOn(*window, window->useButton, backpack);
+    ItemActions::TakeOff(*window, window->takeOffButton, backpack);
     ItemActions::Repair(*window, window->repairButton, backpack);
     ItemActions::Dismantle(*window, window->demountButton, backpack);
 }

@@ -54,6 +54,7 @@ constexpr std::pair<std::string_view, std::string_view> kTexts[] = {
     {"Рюкзак", "Backpack"},
     {"Сменить музыку", "Change the music"},
     {"Снаряжение", "Equipment"},
+    {"Снять", "Take off"},
     {"Сохранить", "Save"},
     {"Сытость", "Food"},
     {"Товар", "Goods"},

@@ -9,6 +9,7 @@ const engine::ClassRegistrar<WeaponTwoMessage> registrar("WeaponTwoMessage");
 void WeaponTwoMessage::Describe(engine::ClassDescription<WeaponTwoMessage>& d) {
     d.Inherit<ItemMessage>();
     d.Field("useButton", &WeaponTwoMessage::useButton);
+    d.Field("takeOffButton", &WeaponTwoMessage::takeOffButton);
     d.Field("repairButton", &WeaponTwoMessage::repairButton);
     d.Field("reloadButton", &WeaponTwoMessage::reloadButton);
     d.Field("deletButton", &WeaponTwoMessage::deletButton);

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "items/ItemKinds.h"
+#include "state/PlayerData.h"
 
 namespace {
 constexpr int kBagSlots = 30;
@@ -52,7 +53,7 @@ Holdings Holdings::Of(const std::map<std::string, std::string>& store) {
         const auto worn = store.find(std::string("Hero") + place);
         if (worn == store.end())
             h.problems.push_back(std::string("Hero") + place + ": missing");
-        else
+        else if (worn->second != PlayerData::kNothingWorn)
             AddItem(h, worn->first, worn->second, place);
     }
     for (int i = 1; i <= kBagSlots; ++i) {

@@ -1,8 +1,8 @@
 #pragma once
 // What a saved game says the hero and the trader own, read from the store's documents as they are, and
-// every way in which the saved game is not whole. Buying, selling, equipping and dragging never change
-// `Money()` or `Worth()`; a lost, doubled or half-saved item or trade does. An expedition adds only its
-// loot to the worth.
+// every way in which the saved game is not whole. Buying, selling, equipping, taking off and dragging never
+// change `Money()` or `Worth()`; a lost, doubled or half-saved item or trade does. An expedition adds only
+// its loot to the worth.
 #include <map>
 #include <string>
 #include <vector>

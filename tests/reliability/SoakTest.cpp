@@ -77,8 +77,8 @@ int CountObjects(const SceneObject& object) {
     return n;
 }
 
-// The scene at a quiet moment: its objects, apart from the items in the bag, which come and go with
-// trades, by the name of their root.
+// The scene at a quiet moment: its objects, apart from the items in the bag and the worn ones, which
+// come and go with trades and with things taken off, by the name of their root.
 struct Census {
     std::map<std::string, int> outsideBag;
     int bagItems = 0;
@@ -244,6 +244,9 @@ protected:
             t.push_back("Trader/Panel/SwitchButton");
             for (int i = 1; i <= 5; ++i)
                 t.push_back("Trader/Panel/Sales/Sale" + std::to_string(i));
+            // The worn places, whose windows take things off.
+            for (const char* place : {"Head", "Body", "Backpack", "WeaponOne", "WeaponTwo"})
+                t.push_back(std::string("Canvas/Pages/Equipment/") + place);
             // Expeditions: a place's window, going, and the report closed.
             for (const Place& place : Map().Book().places)
                 t.push_back("Canvas/Pages/MapPage/Places/" + place.id);
@@ -276,18 +279,21 @@ protected:
     Census Count() {
         Census c;
         std::set<const SceneObject*> inBag;
+        const auto held = [&](const ItemMain* item) {
+            if (!item) return;
+            inBag.insert(&item->Owner());
+            c.bagItems += CountObjects(item->Owner());
+        };
         for (int i = 1; i <= 30; ++i) {
             const SceneObject* o = engine.GetScene().Find("Canvas/Inventory/Slot" + std::to_string(i));
             const auto* slot = o ? o->GetComponent<InventorySlot>() : nullptr;
-            if (slot && slot->item) {
-                inBag.insert(&slot->item->Owner());
-                c.bagItems += CountObjects(slot->item->Owner());
-            }
+            if (slot) held(slot->item.Get());
         }
         // The trader's kept sales come and go with trades as the bag's items do.
         if (const BuyBack* sales = BuyBack::Find(engine))
             for (const auto& item : sales->Kept())
                 if (item) inBag.insert(&item->Owner());
+        PlayerData::data.ForEachWorn([&](PlayerData::Data::Place, const auto& worn) { held(worn.Get()); });
         const std::function<int(const SceneObject&)> outside = [&](const SceneObject& o) {
             if (inBag.count(&o)) return 0;
             int n = 1;
@@ -349,13 +355,17 @@ protected:
             if (++frame_ % 60 == 0) Check();
         }
     }
-    // Each worn place that holds another item than in the last frame: something was put on.
+    // Each worn place that holds another item than in the last frame: something was put on, or taken off
+    // when the place is empty now.
     void CountChanges() {
         const PlayerData::Data& data = PlayerData::data;
         const std::array<const void*, 5> now = {data.weaponOne.Get(), data.weaponTwo.Get(), data.head.Get(),
                                                 data.body.Get(), data.backpack.Get()};
         for (std::size_t i = 0; i < now.size(); ++i)
-            if (now[i] != worn_[i] && worn_[i]) ++changes_;
+            if (now[i] != worn_[i] && worn_[i]) {
+                ++changes_;
+                if (!now[i]) ++takenOff_;
+            }
         worn_ = now;
     }
     // Items come into the game only as an expedition report's loot: what it is worth at the trader is
@@ -412,6 +422,7 @@ protected:
     long frame_ = 0;
     std::array<const void*, 5> worn_{};
     int changes_ = 0;
+    int takenOff_ = 0;
     int trips_ = 0;
     int deaths_ = 0;
     long long loot_ = 0;
@@ -449,13 +460,14 @@ TEST_P(SoakTest, HundredThousandFramesOfRandomPlayKeepTheSavedGameWhole) {
     Settle();
     const Census late = Count();
     std::cout << "soak (seed " << seed_ << "): " << frame_ << " frames, " << taps_ << " taps, " << drags_
-              << " drags, " << checks_ << " checks, " << changes_ << " things put on, " << trips_
-              << " expeditions (" << deaths_ << " deaths, loot worth " << loot_ << " ₽), saved game "
-              << std::hex << Digest() << std::dec << "; scene objects outside the bag " << early.Outside()
-              << " -> " << late.Outside() << ", items in the bag " << early.bagItems << " -> "
-              << late.bagItems << "; resident memory " << early.residentKb / 1024 << " MB -> "
-              << late.residentKb / 1024 << " MB, peak " << early.peakKb / 1024 << " MB -> "
-              << late.peakKb / 1024 << " MB, heap " << early.heapKb << " kB -> " << late.heapKb << " kB\n";
+              << " drags, " << checks_ << " checks, " << changes_ << " things put on or taken off ("
+              << takenOff_ << " taken off), " << trips_ << " expeditions (" << deaths_
+              << " deaths, loot worth " << loot_ << " ₽), saved game " << std::hex << Digest() << std::dec
+              << "; scene objects outside the bag " << early.Outside() << " -> " << late.Outside()
+              << ", items in the bag and worn " << early.bagItems << " -> " << late.bagItems
+              << "; resident memory " << early.residentKb / 1024 << " MB -> " << late.residentKb / 1024
+              << " MB, peak " << early.peakKb / 1024 << " MB -> " << late.peakKb / 1024 << " MB, heap "
+              << early.heapKb << " kB -> " << late.heapKb << " kB\n";
     if (late.Outside() != early.Outside()) {
         std::string grown;
         for (const auto& [name, count] : late.outsideBag)

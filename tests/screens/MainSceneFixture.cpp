@@ -13,8 +13,13 @@
 using namespace engine;
 
 void MainSceneFixture::SetUp() {
-    PlayerData::data.language = "RUS";
     AssetLoader::Install(engine, PUSTOSH_ASSETS);
+    StartMain();
+}
+
+void MainSceneFixture::StartMain() {
+    RecordGuard::Reset();
+    PlayerData::data.language = "RUS";
     std::vector<std::string> problems;
     auto scene = SceneLoader(PUSTOSH_ASSETS).Load(engine, "Main", problems);
     ASSERT_NE(scene, nullptr) << (problems.empty() ? "" : problems.front());

@@ -13,6 +13,9 @@
 class MainSceneFixture : public ::testing::Test {
 protected:
     void SetUp() override;
+    // The main scene loaded and run anew, with the record fresh, as a new start of the game finds them;
+    // the preference store stays.
+    void StartMain();
     // Where the object of that path is drawn: through the main camera, world and screen coincide.
     engine::Vec2 At(const std::string& path);
 

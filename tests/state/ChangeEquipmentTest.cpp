@@ -1,9 +1,13 @@
 // Putting on equipment from the bag: the copy worn, the chosen item gone, the item taken off landing
-// 0.03 s later, and the change refused when that item would have nowhere to land.
+// 0.03 s later, and the change refused when that item would have nowhere to land. Taking off: the place
+// empty, the item landing the same way, or refused with nothing moved.
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "engine/reflect/JsonObject.h"
 #include "items/Backpack.h"
+#include "items/Body.h"
 #include "items/Head.h"
 #include "items/WeaponOne.h"
 #include "items/WeaponTwo.h"
@@ -121,4 +125,85 @@ TEST_F(ChangeEquipmentTest, ABackpackChangesTheCapacityAtOnce) {
     backend.RunFor(0.05);
     ASSERT_NE(ItemIn(6), nullptr);
     EXPECT_EQ(ItemIn(6)->nameRus, "Рюкзак туриста");
+}
+
+TEST_F(ChangeEquipmentTest, TakingOffEmptiesThePlaceAndTheItemLandsInTheFirstFreeSlotAsItWas) {
+    PlayerData::Data& data = PlayerData::data;
+    FillAll(0, 3);
+    data.weaponOne->ammo_num = 5;  // the magazine goes with the weapon
+    data.head->durability = 40;
+    data.head->weight = 2;
+    struct Case {
+        const char* what;
+        std::function<ItemMain*()> worn;
+        bool objectGoes;  // the first weapon's whole scene object goes, as in a change
+    };
+    const Case cases[] = {
+        {"first weapon", [&] { return data.weaponOne.Get(); }, true},
+        {"second weapon", [&] { return data.weaponTwo.Get(); }, false},
+        {"head", [&] { return data.head.Get(); }, false},
+        {"body", [&] { return data.body.Get(); }, false},
+    };
+    int free = 3;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ItemMain& worn = *c.worn();
+        const std::string before = Saved(worn);
+        const Ref<SceneObject> object = &worn.Owner();
+        EXPECT_TRUE(data.TakeOff(worn));
+        EXPECT_EQ(c.worn(), nullptr) << "the place is empty at once";
+        EXPECT_EQ(static_cast<bool>(object), !c.objectGoes);
+        EXPECT_EQ(ItemIn(free), nullptr) << "nothing lands before 0.03 s";
+        backend.RunFor(0.05);
+        ASSERT_NE(ItemIn(free), nullptr);
+        EXPECT_EQ(Saved(*ItemIn(free)), before);
+        ++free;
+    }
+    EXPECT_EQ(Notices(), 0);
+    EXPECT_FLOAT_EQ(data.weight, 2) << "counted once, in the bag";
+}
+
+TEST_F(ChangeEquipmentTest, TakingOffIsRefusedWithNothingMovedWhenTheItemWouldHaveNowhereToLand) {
+    PlayerData::Data& data = PlayerData::data;
+    Head& spare = Fill<Head>(0, "Противогаз");
+    struct Case {
+        const char* what;
+        std::function<void()> arrange;
+        std::function<ItemMain*()> worn;
+        const char* notice;  // the title, "" for none
+    };
+    const Case cases[] = {
+        {"an item that is not worn", [] {}, [&]() -> ItemMain* { return &spare; }, ""},
+        {"the last free slot spoken for",
+         [&] {
+             FillAll(1, kSlots - 2);
+             data.ChangeEquipment(Make<Head>("Шлем"));
+         },
+         [&] { return data.weaponTwo.Get(); }, "Инвентарь полон"},
+        // The helmet taken off has landed in it; the free slot beyond the capacity takes nothing.
+        {"a full bag", [&] { backend.RunFor(0.05); }, [&] { return data.body.Get(); }, "Инвентарь полон"},
+        // With room to spare: without a backpack the bag takes nothing.
+        {"the backpack", [&] { data.backpack->slotsCount = kSlots; }, [&] { return data.backpack.Get(); },
+         "Рюкзак не снять"},
+    };
+    data.backpack->slotsCount = kSlots - 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.arrange();
+        ItemMain* worn = c.worn();
+        const std::string before = Saved(*worn);
+        const int notices = Notices();
+        const bool waiting = bag->AddsWaiting();
+        EXPECT_FALSE(data.TakeOff(*worn));
+        ASSERT_TRUE(Ref<ItemMain>(worn)) << "the item stays";
+        EXPECT_EQ(Saved(*worn), before);
+        EXPECT_EQ(bag->AddsWaiting(), waiting) << "nothing more is on its way into the bag";
+        EXPECT_EQ(Notices(), notices + (*c.notice ? 1 : 0));
+        if (*c.notice) {
+            EXPECT_EQ(NoticeTitle(), c.notice);
+        }
+    }
+    EXPECT_EQ(data.backpack->nameRus, "Рюкзак туриста");
+    EXPECT_EQ(data.body->nameRus, "Бронежилет");
+    EXPECT_EQ(data.weaponTwo->nameRus, "ПМ");
 }

@@ -2,6 +2,8 @@
 // the last save at quit, and what a save may never miss.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/reflect/JsonObject.h"
 #include "items/Backpack.h"
@@ -10,6 +12,7 @@
 #include "items/WeaponOne.h"
 #include "items/WeaponTwo.h"
 #include "state/PlayerData.h"
+#include "state/SavedGame.h"
 #include "tests/engine/services/ScratchFolder.h"
 #include "tests/inventory/BagFixture.h"
 
@@ -33,8 +36,9 @@ protected:
         return &item;
     }
 
-    // The hero object, made inactive so that its fields are set before its creation call.
-    PlayerData& StartHero() {
+    // The hero object, made inactive so that its fields are set before its creation call; `adjust`
+    // changes them first.
+    PlayerData& StartHero(const std::function<void(PlayerData&)>& adjust = {}) {
         SceneObject& object = engine.GetScene().CreateObject("Hero");
         object.SetActive(false);
         auto& hero = object.AddComponent<PlayerData>();
@@ -47,6 +51,7 @@ protected:
         hero.startBackpack = backpack;
         hero.startWeaponOne = Template<WeaponOne>("АК-74", 3.5f);
         hero.startWeaponTwo = Template<WeaponTwo>("ПМ", 0.7f);
+        if (adjust) adjust(hero);
         object.SetActive(true);
         return hero;
     }
@@ -210,4 +215,60 @@ TEST_F(HeroLifecycleTest, QuittingLandsTheItemsOnTheirWayAndSavesOnceMore) {
     EXPECT_NE(Stored("Slot1").find("Каска"), std::string::npos);
     EXPECT_NE(Stored("HeroHead").find("Противогаз"), std::string::npos);
     EXPECT_FALSE(engine.Prefs().HasKey("Slot3"));
+}
+
+TEST_F(HeroLifecycleTest, APlaceEmptiedByTakingOffIsSavedAsNothingWornAndStartsEmptyWithNoDoubling) {
+    PlayerData::Data& data = PlayerData::data;
+    StartHero();
+    ASSERT_TRUE(data.TakeOff(*data.head));
+    backend.RunFor(1.1);
+    EXPECT_EQ(Stored("HeroHead"), PlayerData::kNothingWorn);
+    EXPECT_NE(Stored("Slot1").find("Каска"), std::string::npos);
+    SavedGame::Checked checked = SavedGame::Check(
+        {{"Hero", Stored("Hero")}, {"HeroHead", Stored("HeroHead")}, {"Slot1", Stored("Slot1")}});
+    EXPECT_EQ(checked.problems, std::vector<std::string>{})
+        << "a game with an empty place can be kept and loaded";
+
+    data = PlayerData::Data{};
+    StartHero();
+    EXPECT_FALSE(data.head) << "not the starting item again";
+    ASSERT_NE(ItemIn(0), nullptr);
+    EXPECT_EQ(ItemIn(0)->nameRus, "Каска");
+    EXPECT_EQ(data.body->nameRus, "Кожаная куртка");
+    backend.RunFor(1.1);
+    EXPECT_EQ(Stored("HeroHead"), PlayerData::kNothingWorn);
+    EXPECT_FALSE(engine.Prefs().HasKey("HeroHead.damaged"));
+}
+
+TEST_F(HeroLifecycleTest, APlaceTheSceneGivesNoStartingItemRestoresTheSavedOneAnew) {
+    PlayerData::Data& data = PlayerData::data;
+    Head& gasMask = Make<Head>("Противогаз");
+    gasMask.types = "Head";
+    gasMask.radArmor = 40;
+    Body& jacket = Make<Body>("Куртка");
+    jacket.types = "Body";
+    struct Case {
+        const char* what;
+        std::string document;  // under "HeroHead", none when empty
+        const char* worn;      // the head armour worn after the start, "" for none
+        bool keptAside;
+    };
+    const Case cases[] = {
+        {"a head armour", JsonObject::Write(gasMask), "Противогаз", false},
+        {"nothing worn", PlayerData::kNothingWorn, "", false},
+        {"another kind", JsonObject::Write(jacket), "", true},
+        {"no key", "", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        data = PlayerData::Data{};
+        engine.Prefs().SetString("Hero", JsonObject::Write(data));
+        engine.Prefs().DeleteKey("HeroHead");
+        engine.Prefs().DeleteKey("HeroHead.damaged");
+        if (!c.document.empty()) engine.Prefs().SetString("HeroHead", c.document);
+        StartHero([](PlayerData& hero) { hero.startHead.Reset(); });
+        EXPECT_EQ(data.head ? data.head->nameRus : "", c.worn);
+        EXPECT_EQ(data.head ? data.head->radArmor : 40, 40) << "every saved field";
+        EXPECT_EQ(engine.Prefs().HasKey("HeroHead.damaged"), c.keptAside);
+    }
 }

@@ -1,6 +1,7 @@
 // The shipped item window templates in the main scene, driven by taps where a player would tap: the
 // buttons reach the item, the reload button only appears for the weapon in hand, the close control
-// takes the window away, and putting things on again and again leaves nothing behind in the scene.
+// takes the window away, putting things on again and again leaves nothing behind in the scene, and a
+// worn item's window takes it off into the bag, once, for good.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,11 +9,13 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Label.h"
+#include "inventory/Inventory.h"
 #include "inventory/InventorySlot.h"
 #include "items/Backpack.h"
 #include "items/Body.h"
 #include "items/Head.h"
 #include "items/WeaponOne.h"
+#include "items/WeaponTwo.h"
 #include "state/PlayerData.h"
 #include "tests/screens/MainSceneFixture.h"
 #include "windows/Message.h"
@@ -53,6 +56,28 @@ protected:
             if (slot->item && dynamic_cast<Kind*>(slot->item.Get())) return path;
         }
         return "";
+    }
+    // How many items of that name the hero has, in the bag and worn.
+    int Held(const std::string& nameRus) {
+        int n = 0;
+        for (int i = 1; i <= 30; ++i) {
+            const auto* slot = engine.GetScene()
+                                   .Find("Canvas/Inventory/Slot" + std::to_string(i))
+                                   ->GetComponent<InventorySlot>();
+            if (slot->item && slot->item->nameRus == nameRus) ++n;
+        }
+        PlayerData::data.ForEachWorn([&](PlayerData::Data::Place, const auto& worn) {
+            if (worn && worn->nameRus == nameRus) ++n;
+        });
+        return n;
+    }
+    std::string Toast() {
+        const SceneObject* text = engine.GetScene().Find("ToastWindow/Panel/Text");
+        return text ? text->GetComponent<Label>()->Text() : std::string();
+    }
+    bool Shown(const std::string& path) {
+        const SceneObject* o = engine.GetScene().Find(path);
+        return o && o->ActiveInHierarchy();
     }
     // A tap on the item's slot and on its window's use button; true when the worn place took another
     // item and the window went with the item.
@@ -173,4 +198,82 @@ TEST_F(MainSceneItemWindowsTest, EachActionSaysWhatItDidAndAStackIsThrownAwayInP
     ASSERT_NE(engine.GetScene().Find("AmmoWindow"), nullptr);
     EXPECT_NE(engine.GetScene().Find("AmmoWindow")->GetComponent<Message>()->descText->Text().find("(5 шт.)"),
               std::string::npos);
+}
+
+TEST_F(MainSceneItemWindowsTest, AWornItemsWindowTakesItOffIntoTheBagAndTheSavedGameKeepsItThereOnce) {
+    PlayerData::Data& data = PlayerData::data;
+    const std::string helmet = data.head->nameRus;
+    const std::string helmetName = data.head->names;
+    ASSERT_EQ(Held(helmet), 1);
+    backend.Tap(At("Canvas/Tabs/EquipmentTab"));
+    backend.Tap(At("Canvas/Pages/Equipment/Head"));
+    ASSERT_TRUE(Shown("HeadWindow"));
+    EXPECT_FALSE(Shown("HeadWindow/Panel/Use")) << "what is worn is not put on again";
+    ASSERT_TRUE(Shown("HeadWindow/Panel/TakeOff"));
+    EXPECT_EQ(engine.GetScene().Find("HeadWindow/Panel/TakeOff/Caption")->GetComponent<Label>()->Text(),
+              "Снять");
+
+    backend.Tap(At("HeadWindow/Panel/TakeOff"));
+    EXPECT_FALSE(data.head);
+    EXPECT_EQ(Toast(), "Снято: " + helmetName);
+    EXPECT_FALSE(Shown("HeadWindow")) << "the window goes with the worn item";
+    backend.RunFor(0.1);
+    EXPECT_EQ(Held(helmet), 1) << "in the bag now";
+
+    // Saved, and the game started again: still once, in the bag, and the place empty.
+    backend.RunFor(1.1);
+    StartMain();
+    EXPECT_FALSE(data.head);
+    EXPECT_EQ(Held(helmet), 1);
+    const auto& place = *engine.GetScene().Find("Canvas/Pages/Equipment/Head")->GetComponent<InventorySlot>();
+    backend.Step();
+    EXPECT_FALSE(place.item) << "the equipment page shows the place empty";
+
+    // A head armour put on from the bag fills the empty place, and nothing comes off.
+    const int headArmours = Held("Противогаз");
+    ASSERT_TRUE(PutOn<Head>("HeadWindow", data.head));
+    EXPECT_EQ(Held("Противогаз"), headArmours);
+    EXPECT_EQ(Held(helmet), 1);
+}
+
+TEST_F(MainSceneItemWindowsTest, TakingOffIsRefusedWithANoticeAndNothingMovesWithoutRoom) {
+    PlayerData::Data& data = PlayerData::data;
+    struct Case {
+        const char* place;  // on the equipment page
+        const char* window;
+        const char* notice;  // its title
+        bool fillTheBag;
+    };
+    const Case cases[] = {
+        // Even with room in the bag: without a backpack it takes nothing.
+        {"Backpack", "BackpackWindow", "Рюкзак не снять", false},
+        {"Body", "BodyWindow", "Инвентарь полон", true},
+    };
+    backend.Tap(At("Canvas/Tabs/EquipmentTab"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.place);
+        if (c.fillTheBag) {
+            Inventory& bag = *data.inventory;
+            while (bag.FindEmptySlot() != -1)
+                bag.AddItem(*engine.GetScene().Find("template:CatalogueHead/Каска")->GetComponent<Head>());
+        }
+        const ItemMain* worn = engine.GetScene()
+                                   .Find(std::string("Canvas/Pages/Equipment/") + c.place)
+                                   ->GetComponent<InventorySlot>()
+                                   ->item.Get();
+        ASSERT_NE(worn, nullptr);
+        const std::string name = worn->nameRus;
+        const int held = Held(name);
+        backend.Tap(At(std::string("Canvas/Pages/Equipment/") + c.place));
+        backend.Tap(At(std::string(c.window) + "/Panel/TakeOff"));
+        backend.RunFor(0.1);
+        EXPECT_TRUE(data.IsWorn(*worn));
+        EXPECT_EQ(Held(name), held);
+        ASSERT_TRUE(Shown("NoticeWindow"));
+        EXPECT_EQ(engine.GetScene().Find("NoticeWindow/Panel/Title")->GetComponent<Label>()->Text(),
+                  c.notice);
+        EXPECT_TRUE(Shown(c.window)) << "the window stays with the item";
+        backend.Tap(At("NoticeWindow/Panel/CloseButton"));
+        backend.Tap(At(std::string(c.window) + "/Panel/CloseButton"));
+    }
 }
