@@ -83,6 +83,9 @@ const Screen kScreens[] = {
      "body-window"},
     {"short-message", "Main",
      "frames 3\ntap Canvas/Inventory/Slot3\nframes 3\ntap ConsumablesWindow/Panel/Use\nframes 20\n"},
+    {"backpack-stays", "Main",
+     "frames 3\ntap Canvas/Pages/Equipment/Backpack\nframes 3\n"
+     "tap BackpackWindow/Panel/TakeOff\nframes 20\n"},
     {"english-window", "Main",
      "frames 3\ntap Canvas/SettingsButton\nframes 20\ntap Canvas/Settings/Language\ntap "
      "Canvas/Settings/Close\n"
