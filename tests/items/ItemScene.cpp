@@ -1,10 +1,8 @@
 #include "tests/items/ItemScene.h"
 
 #include "engine/ui/Camera.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Label.h"
 #include "state/PlayerData.h"
+#include "tests/windows/WindowTemplate.h"
 #include "windows/AmmoMessage.h"
 #include "windows/BackpackMessage.h"
 #include "windows/BodyMessage.h"
@@ -19,24 +17,6 @@ using namespace engine;
 
 namespace {
 
-Ref<Label> AddLabel(SceneObject& window, const std::string& name) {
-    return Ref<Label>(window.CreateChild(name).AddComponent<Label>());
-}
-
-template <class W>
-W& Window(Scene& scene, const std::string& name) {
-    SceneObject& root = scene.CreateTemplate(name);
-    root.AddComponent<Canvas>();
-    W& window = root.AddComponent<W>();
-    window.nameText = AddLabel(root, "Title");
-    window.descText = AddLabel(root, "Text");
-    window.qualityText = AddLabel(root, "Quality");
-    window.information = AddLabel(root, "Information");
-    if constexpr (std::is_base_of_v<ItemMessage, W>)
-        window.image = Ref<Image>(root.CreateChild("Picture").AddComponent<Image>());
-    return window;
-}
-
 Ref<Button> AddButton(SceneObject& window, const std::string& name, bool active = true) {
     SceneObject& button = window.CreateChild(name);
     button.SetActive(active);
@@ -45,7 +25,7 @@ Ref<Button> AddButton(SceneObject& window, const std::string& name, bool active 
 
 template <class W>
 Ref<W> WithUseRepairDemount(Scene& scene, const std::string& name) {
-    W& w = Window<W>(scene, name);
+    W& w = WindowTemplate::Make<W>(scene, name);
     w.useButton = AddButton(w.Owner(), "Use");
     w.repairButton = AddButton(w.Owner(), "Repair");
     w.demountButton = AddButton(w.Owner(), "Demount");
@@ -54,7 +34,7 @@ Ref<W> WithUseRepairDemount(Scene& scene, const std::string& name) {
 
 template <class W>
 Ref<W> WeaponWindow(Scene& scene, const std::string& name) {
-    W& w = Window<W>(scene, name);
+    W& w = WindowTemplate::Make<W>(scene, name);
     w.useButton = AddButton(w.Owner(), "Use");
     w.repairButton = AddButton(w.Owner(), "Repair");
     w.deletButton = AddButton(w.Owner(), "Delete");
@@ -73,23 +53,23 @@ ItemScene::ItemScene() {
     SceneObject& f = scene.CreateObject("Messager");
     f.SetTag("Messager");
     factory = &f.AddComponent<Messager>();
-    factory->message = Ref<Message>(Window<Message>(scene, "Notice"));
+    factory->message = Ref<Message>(WindowTemplate::Make<Message>(scene, "Notice"));
     factory->weaponOneMessage = WeaponWindow<WeaponOneMessage>(scene, "WeaponOneWindow");
     factory->weaponTwoMessage = WeaponWindow<WeaponTwoMessage>(scene, "WeaponTwoWindow");
     factory->headMessage = WithUseRepairDemount<HeadMessage>(scene, "HeadWindow");
     factory->bodyMessage = WithUseRepairDemount<BodyMessage>(scene, "BodyWindow");
     factory->backpackMessage = WithUseRepairDemount<BackpackMessage>(scene, "BackpackWindow");
-    StuffMessage& stuff = Window<StuffMessage>(scene, "StuffWindow");
+    StuffMessage& stuff = WindowTemplate::Make<StuffMessage>(scene, "StuffWindow");
     stuff.demountButton = AddButton(stuff.Owner(), "Demount");
     factory->stuffMessage = Ref<StuffMessage>(stuff);
-    ConsumablesMessage& consumables = Window<ConsumablesMessage>(scene, "ConsumablesWindow");
+    ConsumablesMessage& consumables = WindowTemplate::Make<ConsumablesMessage>(scene, "ConsumablesWindow");
     consumables.useButton = AddButton(consumables.Owner(), "Use");
     consumables.deletButton = AddButton(consumables.Owner(), "Delete");
     factory->consumablesMessage = Ref<ConsumablesMessage>(consumables);
-    AmmoMessage& ammo = Window<AmmoMessage>(scene, "AmmoWindow");
+    AmmoMessage& ammo = WindowTemplate::Make<AmmoMessage>(scene, "AmmoWindow");
     ammo.deletButton = AddButton(ammo.Owner(), "Delete");
     factory->ammoMessage = Ref<AmmoMessage>(ammo);
-    Window<ConfirmMessage>(scene, "ConfirmWindow");
+    WindowTemplate::Make<ConfirmMessage>(scene, "ConfirmWindow");
     backend.Step();
 }
 

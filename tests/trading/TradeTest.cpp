@@ -4,12 +4,11 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Label.h"
 #include "items/Consumables.h"
 #include "items/Head.h"
 #include "state/PlayerData.h"
 #include "tests/inventory/BagFixture.h"
+#include "tests/windows/WindowTemplate.h"
 #include "windows/ConfirmMessage.h"
 #include "windows/TradeMessage.h"
 
@@ -25,26 +24,14 @@ protected:
         BagFixture::SetUp();
         SceneObject& confirm = engine.GetScene().CreateTemplate("ConfirmWindow");
         confirm.AddComponent<Canvas>();
-        confirm.AddComponent<ConfirmMessage>().descText = Child(confirm, "Text", "");
-        SceneObject& t = engine.GetScene().CreateTemplate("Trade");
-        t.AddComponent<Canvas>();
-        auto& window = t.AddComponent<TradeMessage>();
-        window.nameText = Child(t, "Name", "");
-        window.descText = Child(t, "Desc", "");
-        window.qualityText = Child(t, "Quality", "качество");
-        window.information = Child(t, "Info", "сведения");
-        window.image = &t.CreateChild("Picture").AddComponent<Image>();
+        confirm.AddComponent<ConfirmMessage>().descText = WindowTemplate::Label(confirm, "Text");
+        auto& window = WindowTemplate::Make<TradeMessage>(engine.GetScene(), "Trade", "качество", "сведения");
+        SceneObject& t = window.Owner();
         window.buyButton = &t.CreateChild("Buy").AddComponent<Button>();
         window.sellButton = &t.CreateChild("Sell").AddComponent<Button>();
-        window.buyText = Child(window.buyButton->Owner(), "Caption", "купить");
-        window.sellText = Child(window.sellButton->Owner(), "Caption", "продать");
+        window.buyText = WindowTemplate::Label(window.buyButton->Owner(), "Caption", "купить");
+        window.sellText = WindowTemplate::Label(window.sellButton->Owner(), "Caption", "продать");
         Messager::Find(engine)->tradeMessage = Ref<Message>(window);
-    }
-
-    static Ref<Label> Child(SceneObject& parent, const std::string& name, const std::string& text) {
-        auto& label = parent.CreateChild(name).AddComponent<Label>();
-        label.SetText(text);
-        return Ref<Label>(label);
     }
 
     // The offer, at the top of the scene as the trader's copies are.

@@ -11,6 +11,7 @@
 #include "engine/ui/Label.h"
 #include "state/PlayerData.h"
 #include "tests/state/RecordGuard.h"
+#include "tests/windows/WindowTemplate.h"
 #include "windows/Message.h"
 #include "windows/Messager.h"
 #include "windows/MessagerComponent.h"
@@ -46,20 +47,8 @@ protected:
         f.localPosition = {640, 300, 0};
         factory = &f.AddComponent<Messager>();
 
-        SceneObject& notice = scene.CreateTemplate("Notice");
-        notice.AddComponent<Canvas>();
-        auto& window = notice.AddComponent<ProbeMessage>();
-        window.nameText = TemplateLabel(notice, "Title", "");
-        window.descText = TemplateLabel(notice, "Text", "");
-        window.qualityText = TemplateLabel(notice, "Quality", "обычное");
-        window.information = TemplateLabel(notice, "Information", "Сведения");
-        factory->message = Ref<Message>(window);
-    }
-
-    static Ref<Label> TemplateLabel(SceneObject& window, const std::string& name, const std::string& text) {
-        auto& label = window.CreateChild(name).AddComponent<Label>();
-        label.SetText(text);
-        return Ref<Label>(label);
+        factory->message =
+            Ref<Message>(WindowTemplate::Make<ProbeMessage>(scene, "Notice", "обычное", "Сведения"));
     }
 
     std::vector<Message*> Windows() const {
