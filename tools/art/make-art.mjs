@@ -26,10 +26,10 @@ try {
     fail(`cannot read ${styleFile}: ${e.message}`);
 }
 
-function save(picture, canvas) {
+function save(picture, canvas, texts) {
     const file = join(outDir, `${picture}.png`);
     mkdirSync(dirname(file), { recursive: true });
-    writeFileSync(file, encodePng(canvas));
+    writeFileSync(file, encodePng(canvas, texts));
 }
 
 const frames = style.frames ?? {};
@@ -47,7 +47,8 @@ for (const [picture, entry] of Object.entries(scenery)) {
     const paint = painters[entry.kind];
     if (!paint) fail(`${picture}: no painter for "${entry.kind}"`);
     const canvas = new Canvas(entry.width, entry.height);
-    paint(canvas, entry, style.palette);
-    save(picture, canvas);
+    // A grain the painter left out goes with the picture, for the game to lay over it as it loads it.
+    const grain = paint(canvas, entry, style.palette);
+    save(picture, canvas, grain ? { grain: `${grain.amount} ${grain.seed}` } : {});
 }
 console.log(`make-art: ${Object.keys(frames).length + Object.keys(scenery).length} pictures`);

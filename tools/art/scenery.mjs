@@ -30,9 +30,13 @@ function skyline(width, seed, ground) {
     return { tops, windows };
 }
 
+// The dust's grain, a value of its own at every pixel, is most of what the picture costs to store: with
+// `entry.grainOnLoad` it is left out and returned, for the game to lay over the picture as it loads it
+// (engine/platform/sdl/PictureGrain.h), the same at every pixel as painted in.
 export function paintWasteland(canvas, entry, palette) {
     const { width: w, height: h } = canvas;
     const seed = entry.seed ?? 3;
+    const grain = { amount: 0.12, seed: seed + 8 };
     const ink = hex(palette.ink);
     const skyHigh = mix(ink, hex(palette.metal), 0.25);
     const skyLow = mix(hex(palette.rust), hex(palette.sand), 0.35);
@@ -69,7 +73,7 @@ export function paintWasteland(canvas, entry, palette) {
             c = shade(near, 0.75 + 0.5 * dune);
         }
         // Grain of dust over everything, and a darker frame so the pages stand out.
-        c = shade(c, 0.94 + 0.12 * hash(x, y, seed + 8));
+        if (!entry.grainOnLoad) c = shade(c, 1 - grain.amount / 2 + grain.amount * hash(x, y, grain.seed));
         const edge = Math.hypot((x / w - 0.5) * 1.2, v - 0.45);
         c = shade(c, 1 - 0.55 * smooth(0.35, 0.85, edge));
         canvas.set(x, y, c);
@@ -85,6 +89,7 @@ export function paintWasteland(canvas, entry, palette) {
             if (y < top + 6) for (let k = -14; k <= 14; ++k) canvas.blend(x + k, y, near, 1);
         }
     }
+    return entry.grainOnLoad ? grain : null;
 }
 
 export function paintMap(canvas, entry, palette) {

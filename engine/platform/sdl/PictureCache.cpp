@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include "engine/platform/sdl/PictureGrain.h"
 #include "engine/services/Log.h"
 
 namespace engine {
@@ -25,6 +26,8 @@ SurfacePtr PictureCache::Load(const std::filesystem::path& file, int width, int 
         }
     } else {
         surface.reset(IMG_Load(file.string().c_str()));
+        if (surface)
+            if (const auto grain = PictureGrain::Of(file)) surface = grain->LaidOver(std::move(surface));
     }
     ++rasterizations_;
     return surface;

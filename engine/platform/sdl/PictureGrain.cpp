@@ -1,0 +1,81 @@
+#include "engine/platform/sdl/PictureGrain.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <locale>
+#include <sstream>
+#include <string>
+
+namespace engine {
+
+namespace {
+// Text chunks sit before the pixels; one longer than this is not ours.
+constexpr std::uint32_t kMaxText = 256;
+
+std::uint32_t Big(const unsigned char* p) {
+    return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
+}
+}  // namespace
+
+std::optional<PictureGrain> PictureGrain::Of(const std::filesystem::path& file) {
+    SDL_RWops* rw = SDL_RWFromFile(file.string().c_str(), "rb");
+    if (!rw) return std::nullopt;
+    std::optional<PictureGrain> found;
+    static constexpr std::array<unsigned char, 8> kSignature = {137, 80, 78, 71, 13, 10, 26, 10};
+    std::array<unsigned char, 8> head{};
+    bool png = SDL_RWread(rw, head.data(), head.size(), 1) == 1 && head == kSignature;
+    // Chunk by chunk up to the pixels: length, type, data, checksum.
+    while (png && !found && SDL_RWread(rw, head.data(), head.size(), 1) == 1) {
+        const std::uint32_t length = Big(head.data());
+        if (std::memcmp(head.data() + 4, "IDAT", 4) == 0 || length > 0x7fffffffu) break;
+        if (std::memcmp(head.data() + 4, "tEXt", 4) == 0 && length <= kMaxText) {
+            std::string text(length, '\0');
+            if (length > 0 && SDL_RWread(rw, text.data(), length, 1) != 1) break;
+            const auto zero = text.find('\0');
+            if (zero != std::string::npos && text.compare(0, zero, "grain") == 0) {
+                std::istringstream in(text.substr(zero + 1));
+                in.imbue(std::locale::classic());
+                float amount = 0;
+                std::int32_t seed = 0;
+                char extra = 0;
+                if (in >> amount >> seed && !(in >> extra) && std::isfinite(amount) && amount > 0 &&
+                    amount <= 1)
+                    found = PictureGrain{amount, seed};
+            }
+            png = SDL_RWseek(rw, 4, RW_SEEK_CUR) >= 0;
+        } else {
+            png = SDL_RWseek(rw, static_cast<Sint64>(length) + 4, RW_SEEK_CUR) >= 0;
+        }
+    }
+    SDL_RWclose(rw);
+    return found;
+}
+
+double PictureGrain::Hash(std::int32_t x, std::int32_t y, std::int32_t seed) {
+    // The tools' arithmetic is on 32-bit integers, wrapping: unsigned arithmetic gives the same bits.
+    std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u +
+                      static_cast<std::uint32_t>(y) * 668265263u +
+                      static_cast<std::uint32_t>(seed) * 2147483647u;
+    h = (h ^ (h >> 13)) * 1274126177u;
+    return static_cast<double>(h ^ (h >> 16)) / 4294967296.0;
+}
+
+SurfacePtr PictureGrain::LaidOver(SurfacePtr picture) const {
+    if (!picture) return picture;
+    SurfacePtr rgba(SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!rgba) return rgba;
+    auto* rows = static_cast<unsigned char*>(rgba->pixels);
+    for (int y = 0; y < rgba->h; ++y) {
+        unsigned char* p = rows + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
+        for (int x = 0; x < rgba->w; ++x, p += 4) {
+            const double k = 1.0 - amount / 2.0 + amount * Hash(x, y, seed);
+            for (int c = 0; c < 3; ++c)
+                p[c] = static_cast<unsigned char>(std::min(255.0, std::round(p[c] * k)));
+        }
+    }
+    return rgba;
+}
+
+}  // namespace engine
