@@ -35,12 +35,7 @@ protected:
     }
 
     SceneObject* Find(const std::string& path) { return engine.GetScene().Find(path); }
-    void Tap(const std::string& path) {
-        SceneObject* o = Find(path);
-        ASSERT_NE(o, nullptr) << path;
-        const Vec3 p = o->WorldPosition();
-        backend.Tap({p.x, p.y});
-    }
+    void Tap(const std::string& path) { backend.Tap(At(path)); }
     ItemMain* InSlot(int n) {
         return Find("Canvas/Inventory/Slot" + std::to_string(n))->GetComponent<InventorySlot>()->item.Get();
     }
