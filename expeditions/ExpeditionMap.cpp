@@ -162,7 +162,7 @@ void ExpeditionMap::Go(int index) {
     if (hero) hero->SaveAll();
     if (auto* window = Open(engine, reportWindow)) window->Show(place, report);
     if (!report.leftBehind.empty() && data.messager) {
-        const bool rus = ExpeditionText::Russian(data.language);
+        const bool rus = data.IsRussian();
         data.messager->SendStandartMessage(
             rus ? "Инвентарь полон" : "Inventory is full",
             (rus ? "Пришлось оставить: " : "Left behind: ") + ExpeditionText::LeftBehind(report));

@@ -1,6 +1,7 @@
 #include "expeditions/ExpeditionText.h"
 
 #include "expeditions/Place.h"
+#include "state/PlayerData.h"
 
 namespace {
 std::string Join(const std::vector<std::string>& parts) {
@@ -12,11 +13,11 @@ std::string Join(const std::vector<std::string>& parts) {
 }  // namespace
 
 const std::string& ExpeditionText::Name(const Place& place, const std::string& language) {
-    return Russian(language) ? place.nameRus : place.nameEng;
+    return PlayerData::Data::IsRussian(language) ? place.nameRus : place.nameEng;
 }
 
 std::string ExpeditionText::Duration(int minutes, const std::string& language) {
-    const bool rus = Russian(language);
+    const bool rus = PlayerData::Data::IsRussian(language);
     const int h = minutes / 60;
     const int m = minutes % 60;
     std::string text;
@@ -26,7 +27,8 @@ std::string ExpeditionText::Duration(int minutes, const std::string& language) {
 }
 
 std::string ExpeditionText::TimeAway(const Place& place, const std::string& language) {
-    return (Russian(language) ? "Вне лагеря: <color=white>" : "Time away: <color=white>") +
+    return (PlayerData::Data::IsRussian(language) ? "Вне лагеря: <color=white>"
+                                                  : "Time away: <color=white>") +
            Duration(place.Minutes(), language) + "</color>";
 }
 
@@ -36,9 +38,10 @@ std::string ExpeditionText::Cartridges(const Place& place, int inMagazines, cons
     const std::string need =
         least == most ? std::to_string(most) : std::to_string(least) + "–" + std::to_string(most);
     const char* colour = inMagazines >= most ? "white" : "red";
-    return (Russian(language) ? "Патроны: " : "Cartridges: ") + std::string("<color=") + colour + ">" + need +
-           "</color>" + (Russian(language) ? " (в магазинах " : " (loaded ") + std::to_string(inMagazines) +
-           ")";
+    return (PlayerData::Data::IsRussian(language) ? "Патроны: " : "Cartridges: ") + std::string("<color=") +
+           colour + ">" + need + "</color>" +
+           (PlayerData::Data::IsRussian(language) ? " (в магазинах " : " (loaded ") +
+           std::to_string(inMagazines) + ")";
 }
 
 std::string ExpeditionText::Cost(int health) {
@@ -47,13 +50,14 @@ std::string ExpeditionText::Cost(int health) {
 
 std::string ExpeditionText::ReportTitle(const Place& place, const ExpeditionReport& report,
                                         const std::string& language) {
-    if (report.died) return Russian(language) ? "Меня принесли в лагерь" : "Carried back to camp";
+    if (report.died)
+        return PlayerData::Data::IsRussian(language) ? "Меня принесли в лагерь" : "Carried back to camp";
     return Name(place, language);
 }
 
 std::string ExpeditionText::ReportBody(const ExpeditionReport& report, int level,
                                        const std::string& language) {
-    const bool rus = Russian(language);
+    const bool rus = PlayerData::Data::IsRussian(language);
     std::vector<std::string> lines;
     lines.push_back((rus ? "Вне лагеря: " : "Time away: ") + Duration(report.minutes, language));
     std::vector<std::string> losses;

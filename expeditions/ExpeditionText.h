@@ -8,7 +8,6 @@ struct Place;
 
 class ExpeditionText {
 public:
-    static bool Russian(const std::string& language) { return language == "RUS"; }
     static const std::string& Name(const Place& place, const std::string& language);
     // "3 ч 20 мин" / "3 h 20 min".
     static std::string Duration(int minutes, const std::string& language);

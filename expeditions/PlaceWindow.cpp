@@ -12,6 +12,7 @@
 #include "items/WeaponOne.h"
 #include "items/WeaponTwo.h"
 #include "state/PlayerData.h"
+#include "windows/Translation.h"
 
 namespace {
 const engine::ClassRegistrar<PlaceWindow> registrar("PlaceWindow");
@@ -26,7 +27,7 @@ void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
 void PlaceWindow::Show(const Place& place, int index, ExpeditionMap& map) {
     const PlayerData::Data& hero = PlayerData::data;
     SetText(nameText, ExpeditionText::Name(place, hero.language));
-    SetText(descText, ExpeditionText::Russian(hero.language) ? place.descriptionRus : place.descriptionEng);
+    SetText(descText, hero.IsRussian() ? place.descriptionRus : place.descriptionEng);
     SetText(qualityText, ExpeditionText::TimeAway(place, hero.language));
     const int loaded = (hero.weaponOne ? std::max(hero.weaponOne->ammo_num, 0) : 0) +
                        (hero.weaponTwo ? std::max(hero.weaponTwo->ammo_num, 0) : 0);
@@ -38,7 +39,7 @@ void PlaceWindow::Show(const Place& place, int index, ExpeditionMap& map) {
     }
     if (auto* caption = goButton->Owner().FindChild("Caption"))
         if (auto* label = caption->GetComponent<engine::Label>())
-            label->SetText(ExpeditionText::Russian(hero.language) ? "Идти" : "Go");
+            label->SetText(Translation::Of("Идти", hero.language));
     const engine::Ref<ExpeditionMap> to(map);
     const engine::Ref<PlaceWindow> self(*this);
     goButton->AddListener([to, self, index] {

@@ -50,11 +50,17 @@ void HeroMainInfo::OnStart() {
 }
 
 void HeroMainInfo::OnEnable() {
+    ShowName();
+}
+
+void HeroMainInfo::ShowName() {
     Show(player_name, HeroText::NameBlock(PlayerData::data));
+    nameLanguage_ = PlayerData::data.language;
 }
 
 void HeroMainInfo::OnFrame() {
     const PlayerData::Data& data = PlayerData::data;
+    if (data.language != nameLanguage_) ShowName();
     data.ForEachWorn([this](PlayerData::Data::Place place, const auto& worn) {
         if (const auto& view = this->*ViewsOf(place).slot) view->item = engine::Ref<ItemMain>(worn.Get());
     });

@@ -2,6 +2,8 @@
 // The equipment page: the five worn items in their slot views, the avatar and name block, weight,
 // rubles, the protection of the worn armour summed, and a durability bar per worn item. It only reads
 // the record and the worn items, every frame, so a change made anywhere shows at once.
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/reflect/ClassDescription.h"
@@ -44,6 +46,10 @@ public:
     static void Describe(engine::ClassDescription<HeroMainInfo>& d);
 
 private:
+    // The name block, built when the page is shown and again when the language changes.
+    void ShowName();
     void ShowProtection();
     void GlideDurability();
+
+    std::string nameLanguage_;
 };

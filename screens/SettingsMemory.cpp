@@ -9,6 +9,7 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/reflect/JsonText.h"
 #include "engine/services/Log.h"
+#include "items/ItemMain.h"
 #include "state/PlayerData.h"
 #include "windows/Translation.h"
 
@@ -25,6 +26,19 @@ void SetVolume(const nlohmann::json& doc, const char* key, const engine::Ref<eng
     if (slider && it != doc.end() && it->is_number())
         slider->SetValue(static_cast<float>(std::clamp(it->get<double>(), 0.0, 1.0)));
 }
+
+// The stored document; an empty one when there is none or it is damaged.
+nlohmann::json Stored(engine::PreferenceStore& prefs) {
+    if (!prefs.HasKey(SettingsMemory::kKey)) return nlohmann::json::object();
+    nlohmann::json doc;
+    std::string error;
+    if (!engine::JsonText::Parse(prefs.GetString(SettingsMemory::kKey), doc, error) || !doc.is_object()) {
+        engine::Log::Write(std::string("SettingsMemory: \"") + SettingsMemory::kKey +
+                           "\" is no settings document (" + error + "), the defaults stay");
+        return nlohmann::json::object();
+    }
+    return doc;
+}
 }  // namespace
 
 void SettingsMemory::OnFrame() {
@@ -36,15 +50,7 @@ void SettingsMemory::OnFrame() {
 }
 
 void SettingsMemory::Restore() {
-    engine::PreferenceStore& prefs = GetEngine().Prefs();
-    if (!prefs.HasKey(kKey)) return;
-    nlohmann::json doc;
-    std::string error;
-    if (!engine::JsonText::Parse(prefs.GetString(kKey), doc, error) || !doc.is_object()) {
-        engine::Log::Write(std::string("SettingsMemory: \"") + kKey + "\" is no settings document (" + error +
-                           "), the defaults stay");
-        return;
-    }
+    const nlohmann::json doc = Stored(GetEngine().Prefs());
     SetFlag(doc, "music", musicToggle);
     SetFlag(doc, "sound", soundToggle);
     SetVolume(doc, "musicVolume", musicVolume);
@@ -52,8 +58,19 @@ void SettingsMemory::Restore() {
     const auto language = doc.find("language");
     if (language != doc.end() && language->is_string() && (*language == "RUS" || *language == "ENG")) {
         PlayerData::data.language = language->get<std::string>();
-        Translation::ApplyEverywhere(GetEngine(), PlayerData::data.language);
+        ApplyLanguage();
     }
+}
+
+void SettingsMemory::ApplyLanguage() {
+    Translation::ApplyEverywhere(GetEngine(), PlayerData::data.language);
+    // Items name themselves as they start; those already started take the new language too, so that
+    // whatever reads an item's name later (a report, a short message) reads it in this language.
+    GetEngine().ForEachLiveObject([](engine::SceneObject& object) {
+        for (const auto& component : object.Components())
+            if (auto* item = dynamic_cast<ItemMain*>(component.get()); item && !item->IsCut())
+                item->ComposeDescription();
+    });
 }
 
 void SettingsMemory::Listen() {
@@ -68,7 +85,9 @@ void SettingsMemory::Listen() {
 }
 
 void SettingsMemory::Write() {
-    nlohmann::json doc = {{"language", PlayerData::data.language}};
+    // What this scene has no control for (the start screen has only the language) is kept as stored.
+    nlohmann::json doc = Stored(GetEngine().Prefs());
+    doc["language"] = PlayerData::data.language;
     if (musicToggle) doc["music"] = musicToggle->IsOn();
     if (soundToggle) doc["sound"] = soundToggle->IsOn();
     if (musicVolume) doc["musicVolume"] = musicVolume->Value();
@@ -78,7 +97,7 @@ void SettingsMemory::Write() {
 
 void SettingsMemory::SwitchLanguage() {
     PlayerData::data.language = PlayerData::data.IsRussian() ? "ENG" : "RUS";
-    Translation::ApplyEverywhere(GetEngine(), PlayerData::data.language);
+    ApplyLanguage();
     ShowLanguage();
     Write();
 }

@@ -4,6 +4,7 @@
 // are not touched). They are put back through the settings controls themselves, in the first frame,
 // once the sound manager has started as it always does, so each control's bindings carry them to it;
 // every later change of a control is written back. A damaged entry is logged and the defaults stay.
+// The start screen has the language alone: the settings it has no control for are kept as stored.
 #include <string>
 
 #include "engine/core/Component.h"
@@ -32,6 +33,8 @@ public:
 
 private:
     void Restore();
+    // Every fixed text and every item's name in the record's language.
+    void ApplyLanguage();
     void Listen();
     void Write();
     void ShowLanguage();

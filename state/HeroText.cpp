@@ -6,6 +6,12 @@
 
 namespace {
 const char* const kRuble = "₽";
+
+// The reputations the game gives, in English; another text is shown as it is.
+std::string KarmaIn(const std::string& karma, bool russian) {
+    if (!russian && karma == "неизвестен") return "unknown";
+    return karma;
+}
 }  // namespace
 
 std::string HeroText::GroupedRubles(int rubles, const std::string& language) {
@@ -22,8 +28,11 @@ std::string HeroText::GroupedRubles(int rubles, const std::string& language) {
 }
 
 std::string HeroText::NameBlock(const PlayerData::Data& hero) {
-    return hero.player_name + " (" + std::to_string(hero.level) + ")\n" + hero.player_karma + "\n" +
-           hero.player_proff;
+    const bool russian = hero.IsRussian();
+    const std::string& profession =
+        russian || hero.player_proff_e.empty() ? hero.player_proff : hero.player_proff_e;
+    return hero.player_name + " (" + std::to_string(hero.level) + ")\n" +
+           KarmaIn(hero.player_karma, russian) + "\n" + profession;
 }
 
 std::string HeroText::Weight(const PlayerData::Data& hero) {

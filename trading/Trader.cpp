@@ -75,7 +75,12 @@ void Trader::OnStart() {
 void Trader::OnEnable() {
     PlayerData::data.trading = true;
     RandomiseAssortment();
+    ShowName();
+}
+
+void Trader::ShowName() {
     SetText(player_name, HeroText::NameBlock(PlayerData::data));
+    nameLanguage_ = PlayerData::data.language;
 }
 
 void Trader::OnDisable() {
@@ -84,6 +89,7 @@ void Trader::OnDisable() {
 
 void Trader::OnFrame() {
     const PlayerData::Data& hero = PlayerData::data;
+    if (hero.language != nameLanguage_) ShowName();
     SetText(traderRublesText, HeroText::GroupedRubles(hero.traderRubles, hero.language));
     SetText(myRublesText, HeroText::GroupedRubles(hero.rubles, hero.language));
     ShowWeight();

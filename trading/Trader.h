@@ -2,6 +2,7 @@
 // The trader screen: sixteen offers drawn afresh every time it is shown, the hero's and the trader's
 // rubles, the carried weight and the hero's name block and avatar. While it is shown the hero is
 // trading, so a tap on one of the hero's slots offers the item for sale.
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -40,4 +41,8 @@ public:
 
 private:
     void ShowWeight();
+    // The name block, built when the screen is shown and again when the language changes.
+    void ShowName();
+
+    std::string nameLanguage_;
 };

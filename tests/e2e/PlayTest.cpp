@@ -113,3 +113,20 @@ TEST_F(PlayTest, TheLanguageAndTheSoundSwitchAreKeptAcrossARestartAndANewGame) {
     Play("");
     EXPECT_FALSE(Saved("Settings").value("sound", true));
 }
+
+TEST_F(PlayTest, TheStartScreenSpeaksTheRememberedLanguageAfterARestartAndSwitchesIt) {
+    Play(
+        "tap Canvas/SettingsButton\nwait 0.3\ntap Canvas/Settings/Language\ntap "
+        "Canvas/Settings/SoundToggle\n");
+    ASSERT_EQ(Saved("Settings").value("language", ""), "ENG");
+    // Its own button back to Russian: the switches it has no control for stay as they were.
+    const auto run =
+        game.Play("frames 3\nscreenshot " + Playthrough::Shot("start-after-restart.png").string() +
+                      "\ntap Canvas/Language\nframes 2\nquit\n",
+                  "Start");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto settings = Saved("Settings");
+    EXPECT_EQ(settings.value("language", ""), "RUS");
+    EXPECT_FALSE(settings.value("sound", true));
+    EXPECT_EQ(settings.value("musicVolume", 0.0), 1.0);
+}

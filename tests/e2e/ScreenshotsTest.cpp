@@ -54,6 +54,9 @@ const Screen kScreens[] = {
     {"equipment", "Main", "frames 30\n"},
     {"start", "Start", "frames 10\n"},
     {"start-continue", "Main", "frames 3\ntap Canvas/TopBar/BackButton\nframes 10\n"},
+    {"start-english", "Main",
+     "frames 3\ntap Canvas/SettingsButton\nframes 20\ntap Canvas/Settings/Language\ntap "
+     "Canvas/Settings/Close\ntap Canvas/TopBar/BackButton\nframes 10\n"},
     {"trader", "Main", "frames 3\ntap Canvas/Tabs/TraderTab\nframes 30\n"},
     {"map", "Main", "frames 3\ntap Canvas/Tabs/MapTab\ntap Canvas/Pages/MapPage/ZoomIn\nframes 10\n"},
     {"settings", "Main", "frames 3\ntap Canvas/SettingsButton\nframes 20\n"},

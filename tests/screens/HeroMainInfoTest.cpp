@@ -73,3 +73,12 @@ TEST_F(HeroMainInfoTest, NameBlockIsBuiltOnlyWhenThePageIsShown) {
     page.SetActive(true);
     EXPECT_EQ(info.player_name->Text().rfind("Сталкер (", 0), 0u) << info.player_name->Text();
 }
+
+TEST_F(HeroMainInfoTest, ALanguageSwitchRewritesTheNameBlockWhileThePageIsShown) {
+    backend.Step();
+    EXPECT_NE(info.player_name->Text().find("сталкер"), std::string::npos) << info.player_name->Text();
+    PlayerData::data.language = "ENG";
+    backend.Step();
+    EXPECT_NE(info.player_name->Text().find("\nunknown\nstalker"), std::string::npos)
+        << info.player_name->Text();
+}

@@ -43,6 +43,7 @@
 #include "items/WeaponOne.h"
 #include "items/WeaponTwo.h"
 #include "screens/Map.h"
+#include "screens/SettingsMemory.h"
 #include "state/PlayerData.h"
 #include "state/SaveGenerations.h"
 #include "tests/state/RecordGuard.h"
@@ -251,23 +252,27 @@ TEST_F(PhoneLayoutTest, StartScreenControlsOnEveryShape) {
     for (int i = 0; i < 7; ++i)
         engine.Prefs().AddGeneration(SaveGenerations::kTenMinutes, 1766664000 + i * 600, 6);
     engine.Prefs().AddGeneration(SaveGenerations::kReplaced, 1766664000, 3);
-    for (const Shape& shape : kShapes) {
-        SCOPED_TRACE(shape.name);
-        Open("Start", shape);
-        const auto controls = Controls();
-        EXPECT_FALSE(controls.empty());
-        ExpectOnScreenAndThumbSized(controls);
-        ExpectNoOverlaps(controls);
-        ExpectTextsFit();
+    // In either language the player may have chosen last time: the English texts are longer.
+    for (const char* language : {"RUS", "ENG"})
+        for (const Shape& shape : kShapes) {
+            SCOPED_TRACE(std::string(shape.name) + " " + language);
+            engine.Prefs().SetString(SettingsMemory::kKey,
+                                     std::string(R"({"language":")") + language + "\"}");
+            Open("Start", shape);
+            const auto controls = Controls();
+            EXPECT_FALSE(controls.empty());
+            ExpectOnScreenAndThumbSized(controls);
+            ExpectNoOverlaps(controls);
+            ExpectTextsFit();
 
-        const Rect load = Controls(engine.GetScene().Find("Canvas/Menu/Load")).at(0).rect;
-        backend.Tap({load.left + load.width / 2, load.top + load.height / 2});
-        Settle();
-        ASSERT_TRUE(engine.GetScene().Find("LoadPanel/Next")->ActiveInHierarchy());
-        ExpectOnScreenAndThumbSized(Controls());
-        ExpectNoOverlaps(Controls());
-        ExpectTextsFit();
-    }
+            const Rect load = Controls(engine.GetScene().Find("Canvas/Menu/Load")).at(0).rect;
+            backend.Tap({load.left + load.width / 2, load.top + load.height / 2});
+            Settle();
+            ASSERT_TRUE(engine.GetScene().Find("LoadPanel/Next")->ActiveInHierarchy());
+            ExpectOnScreenAndThumbSized(Controls());
+            ExpectNoOverlaps(Controls());
+            ExpectTextsFit();
+        }
 }
 
 TEST_F(PhoneLayoutTest, MainScreenControlsOnEveryShapeWithTheCornerControlsInTheirCorner) {

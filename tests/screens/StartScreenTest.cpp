@@ -1,5 +1,6 @@
 // The shipped start screen's "new game", tapped where a player taps: with a saved game it asks first and
-// only "yes" wipes the game, and with it the record's money and health held in this process.
+// only "yes" wipes the game, and with it the record's money and health held in this process. The screen
+// speaks the language the player chose last time, and switches it.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,7 +13,9 @@
 #include "engine/platform/headless/HeadlessBackend.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/UiSystem.h"
+#include "screens/SettingsMemory.h"
 #include "state/PlayerData.h"
 #include "tests/state/RecordGuard.h"
 
@@ -28,11 +31,21 @@ protected:
             loaded.push_back(name);
             return std::make_unique<Scene>(e, name);
         });
+        Open();
+    }
+    // The start screen afresh, as the game opens it after a restart: the record back at its defaults.
+    void Open() {
+        PlayerData::data = PlayerData::Data{};
         std::vector<std::string> problems;
         auto scene = SceneLoader(PUSTOSH_ASSETS).Load(engine, "Start", problems);
         ASSERT_NE(scene, nullptr) << (problems.empty() ? "" : problems.front());
         engine.RunScene(std::move(scene));
         backend.Step();
+    }
+    std::string TextOf(const std::string& path) {
+        const SceneObject* o = engine.GetScene().Find(path);
+        const Label* label = o ? o->GetComponent<Label>() : nullptr;
+        return label ? label->Text() : "(no label at " + path + ")";
     }
 
     void TapOn(const std::string& path) {
@@ -85,4 +98,41 @@ TEST_F(StartScreenTest, ANewGameWithoutASavedOneStartsAtOnceFromAFreshRecord) {
     EXPECT_FALSE(Asking());
     EXPECT_EQ(PlayerData::data.rubles, PlayerData::Data{}.rubles);
     EXPECT_EQ(loaded, std::vector<std::string>{"Main"});
+}
+
+TEST_F(StartScreenTest, EnglishRememberedShowsTheScreenItsPanelAndQuestionInEnglishAndItsButtonSwitchesBack) {
+    PreferenceStore& prefs = engine.Prefs();
+    prefs.SetString(SettingsMemory::kKey, R"({"language":"ENG","music":false,"soundVolume":0.25})");
+    prefs.SetString("Hero", "{}");
+    Open();
+    EXPECT_EQ(PlayerData::data.language, "ENG");
+    const std::pair<const char*, const char*> english[] = {
+        {"Canvas/Title", "PUSTOSH"},
+        {"Canvas/Menu/Continue/Caption", "Continue"},
+        {"Canvas/Menu/NewGame/Caption", "New game"},
+        {"Canvas/Menu/Load/Caption", "Load"},
+        {"Canvas/Menu/Credits/Caption", "Icon authors"},
+        {"LoadPanel/Title", "Load"},
+        {"LoadPanel/Next/Caption", "Next"},
+        {"Canvas/Language/Caption", "RU"},
+    };
+    for (const auto& [path, text] : english)
+        EXPECT_EQ(TextOf(path), text) << path;
+
+    TapOn("Canvas/Menu/Load");
+    EXPECT_EQ(TextOf("LoadPanel/Status"), "No saves yet");
+    TapOn("LoadPanel/Close");
+    TapOn("Canvas/Menu/NewGame");
+    ASSERT_TRUE(Asking());
+    EXPECT_EQ(TextOf("ConfirmWindow/Panel/Title"), "New game");
+    TapOn("ConfirmWindow/Panel/Answers/No");
+
+    // Back to Russian: every text at once, remembered with the settings this screen has no control for.
+    TapOn("Canvas/Language");
+    EXPECT_EQ(TextOf("Canvas/Menu/NewGame/Caption"), "Новая игра");
+    EXPECT_EQ(TextOf("Canvas/Title"), "ПУСТОШЬ");
+    EXPECT_EQ(TextOf("Canvas/Language/Caption"), "EN");
+    EXPECT_EQ(prefs.GetString(SettingsMemory::kKey),
+              R"({"language":"RUS","music":false,"soundVolume":0.25})");
+    EXPECT_TRUE(loaded.empty());
 }

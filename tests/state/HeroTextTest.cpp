@@ -24,9 +24,31 @@ TEST(HeroTextTest, RublesAreGroupedByThousandsWithTheLanguagesSeparator) {
     }
 }
 
-TEST(HeroTextTest, NameBlockAndWeight) {
+TEST(HeroTextTest, NameBlockInEitherLanguage) {
+    struct Case {
+        const char* language;
+        const char* karma;
+        const char* professionEng;
+        const char* block;
+    };
+    const Case cases[] = {
+        {"RUS", "неизвестен", "stalker", "DORVATSKILIN (1)\nнеизвестен\nсталкер"},
+        {"ENG", "неизвестен", "stalker", "DORVATSKILIN (1)\nunknown\nstalker"},
+        // A reputation of no known English word, and no English profession: shown as they are.
+        {"ENG", "герой", "", "DORVATSKILIN (1)\nгерой\nсталкер"},
+        {"RUS", "герой", "", "DORVATSKILIN (1)\nгерой\nсталкер"},
+    };
+    for (const Case& c : cases) {
+        PlayerData::Data hero;
+        hero.language = c.language;
+        hero.player_karma = c.karma;
+        hero.player_proff_e = c.professionEng;
+        EXPECT_EQ(HeroText::NameBlock(hero), c.block) << c.language << " " << c.karma;
+    }
+}
+
+TEST(HeroTextTest, Weight) {
     PlayerData::Data hero;
-    EXPECT_EQ(HeroText::NameBlock(hero), "DORVATSKILIN (1)\nнеизвестен\nсталкер");
     hero.weight = 10.7f;
     EXPECT_EQ(HeroText::Weight(hero), "10.7/20");
     hero.weight = 0.1f + 0.2f;
