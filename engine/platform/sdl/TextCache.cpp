@@ -82,11 +82,23 @@ const TextCache::Entry& TextCache::Get(SDL_Renderer* renderer, const Key& key) {
 
 float TextCache::Width(std::string_view text, int pixelSize) const {
     if (!font_ || pixelSize <= 0) return 0;
-    TTF_SetFontSize(font_.get(), std::min(pixelSize, kLargestPixelSize));
-    const std::string line(text);
+    pixelSize = std::min(pixelSize, kLargestPixelSize);
+    Widths& widths = widths_[pixelSize];
+    if (const auto it = widths.find(text); it != widths.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.width;
+    }
+    TTF_SetFontSize(font_.get(), pixelSize);
+    std::string line(text);
     int w = 0;
     int h = 0;
     TTF_SizeUTF8(font_.get(), line.c_str(), &w, &h);
+    if (widthsKept_ >= kMostWidths) {
+        widths_.clear();
+        widthsKept_ = 0;
+    }
+    widths_[pixelSize].emplace(std::move(line), Measured{static_cast<float>(w), frame_});
+    ++widthsKept_;
     return static_cast<float>(w);
 }
 
@@ -97,7 +109,10 @@ int TextCache::LineSkip(int pixelSize) const {
 }
 
 void TextCache::EndFrame() {
-    std::erase_if(entries_, [this](const auto& e) { return e.second.lastUsed + kKeepFrames < frame_; });
+    const auto stale = [this](const auto& e) { return e.second.lastUsed + kKeepFrames < frame_; };
+    std::erase_if(entries_, stale);
+    for (auto& [size, widths] : widths_)
+        widthsKept_ -= std::erase_if(widths, stale);
     ++frame_;
 }
 

@@ -2,10 +2,13 @@
 // Label textures. A label's text is laid out and rasterized only when its text, size, rectangle, colour,
 // alignment or wrapping changes; otherwise the texture made before is drawn again. Textures not drawn for
 // a while are dropped, so windows that come and go do not pile up memory. Text that does not fit its
-// rectangle is cut at the rectangle's edges, and only the part shown is rasterized.
+// rectangle is cut at the rectangle's edges, and only the part shown is rasterized. Widths measured for the
+// layout are kept the same way: every frame asks for the same ones, and shaping a text anew each time
+// was most of what a frame that drew nothing cost.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -44,6 +47,8 @@ public:
     const Entry& Get(SDL_Renderer* renderer, const Key& key);
     // The font's own measures at a pixel size: a line's width and the distance between lines.
     float Width(std::string_view text, int pixelSize) const;
+    // At most this many widths are kept; past it they are all measured afresh.
+    static constexpr std::size_t kMostWidths = 4096;
     int LineSkip(int pixelSize) const;
 
     // After a drawn frame: forgets what has not been drawn for a while.
@@ -52,17 +57,31 @@ public:
     // How many times text was rasterized since the cache was made.
     std::size_t Rasterizations() const { return rasterizations_; }
     std::size_t Size() const { return entries_.size(); }
+    std::size_t WidthsKept() const { return widthsKept_; }
 
 private:
     struct KeyHash {
         std::size_t operator()(const Key& k) const;
     };
 
+    // Looked up by the text as it is asked for, without a copy.
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+    struct Measured {
+        float width = 0;
+        std::uint64_t lastUsed = 0;
+    };
+    using Widths = std::unordered_map<std::string, Measured, TextHash, std::equal_to<>>;
+
     Entry Rasterize(SDL_Renderer* renderer, const Key& key);
 
     FontPtr font_;
     std::string problem_;
     std::unordered_map<Key, Entry, KeyHash> entries_;
+    mutable std::unordered_map<int, Widths> widths_;  // by pixel size
+    mutable std::size_t widthsKept_ = 0;
     std::uint64_t frame_ = 1;
     std::size_t rasterizations_ = 0;
 };

@@ -84,5 +84,22 @@ TEST_F(TextCacheTest, AVeryLongTextCostsNoMoreThanItsRectangle) {
     }
 }
 
+// Widths are measured once and kept, within a bound, as the layout asks for the same ones every frame.
+TEST_F(TextCacheTest, KeptWidthsAreTheFontsOwnAndStayBounded) {
+    ASSERT_TRUE(cache.Ok()) << cache.Problem();
+    const float wide = cache.Width("Шлем сталкера", 24);
+    EXPECT_GT(wide, cache.Width("Шлем", 24));
+    EXPECT_GT(cache.Width("Шлем сталкера", 48), wide);
+    EXPECT_EQ(cache.Width("Шлем сталкера", 24), wide);
+    for (std::size_t n = 0; n < TextCache::kMostWidths + 10; ++n)
+        cache.Width(std::to_string(n), 24);
+    EXPECT_LE(cache.WidthsKept(), TextCache::kMostWidths);
+    EXPECT_EQ(cache.Width("Шлем сталкера", 24), wide);
+    // Not asked for while frames are drawn, they go as unused textures do.
+    for (int frame = 0; frame < 200; ++frame)
+        cache.EndFrame();
+    EXPECT_EQ(cache.WidthsKept(), 0u);
+}
+
 }  // namespace
 #endif
