@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -174,6 +175,11 @@ void SdlFrontEnd::Run(const std::function<bool()>& beforeFrame, int frames) {
         double rest = pacer_.RestSeconds(engine_);
         if (frames >= 0) rest = std::min(rest, (frames - n - 1) * kFrameTime);
         if (rest < kFrameTime) continue;
+        if (!rested_) {
+            rested_ = true;
+            Log::Write("at rest after " + std::to_string(framesDrawn_) + " frames drawn, " +
+                       std::to_string(SDL_GetTicks()) + " ms after SDL started");
+        }
         n += static_cast<int>(WaitForInput(rest) / kFrameTime);
     }
 #endif
@@ -206,6 +212,9 @@ bool SdlFrontEnd::Frame(const std::function<bool()>& beforeFrame, double& last) 
     last = now;
     if (!engine_.Running()) return false;
     const bool drew = !hidden_ && DrawIfChanged();
+    // What a player waits for at launch; benchmarks read this line.
+    if (drew && framesDrawn_ == 1)
+        Log::Write("first frame shown, " + std::to_string(SDL_GetTicks()) + " ms after SDL started");
     pacer_.AfterFrame(!drew && !input && !scripted);
     return true;
 }

@@ -92,6 +92,9 @@ private:
     std::optional<SDL_FingerID> finger_;  // the one finger that drives the pointer
     FramePacer pacer_;
     std::int64_t framesDrawn_ = 0;
+#ifndef __EMSCRIPTEN__
+    bool rested_ = false;  // the first rest is logged, as the first frame shown is
+#endif
 };
 
 }  // namespace engine
