@@ -1,4 +1,4 @@
-// The game itself started as a player would (GameProcess): launch to the first presented frame, peak
+// The game itself started as a player would (WindowedGame): launch to the first presented frame, peak
 // memory, and processor time of still screens and of a music cross-fade.
 #if PUSTOSH_HAS_SDL
 #include <benchmark/benchmark.h>
@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "GameProcess.h"
+#include "WindowedGame.h"
 
 namespace {
 
-using Sound = GameProcess::Sound;
+using Sound = WindowedGame::Sound;
 
 double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
@@ -23,10 +23,10 @@ void BM_LaunchToFirstFrame(benchmark::State& state, Sound sound) {
     double peak = 0;
     double whole = 0;
     for (auto _ : state) {
-        GameProcess::Folder data;
-        GameProcess::Launch launch("Demo", data.path, 1);
+        WindowedGame::Folder data;
+        WindowedGame::Launch launch("Demo", data.path, 1);
         launch.sound = sound;
-        const auto run = GameProcess::Run(launch);
+        const auto run = WindowedGame::Run(launch);
         if (!run.ok) {
             state.SkipWithError("the game did not run");
             return;
@@ -55,8 +55,8 @@ void BM_FirstFrameOfStartAndMain(benchmark::State& state) {
     for (auto _ : state) {
         for (int round = 0; round < 5; ++round) {
             for (const char* scene : {"Start", "Main"}) {
-                GameProcess::Folder data;
-                const auto run = GameProcess::Run({scene, data.path, 1});
+                WindowedGame::Folder data;
+                const auto run = WindowedGame::Run({scene, data.path, 1});
                 if (!run.ok) {
                     state.SkipWithError("the game did not run");
                     return;
@@ -72,10 +72,10 @@ BENCHMARK(BM_FirstFrameOfStartAndMain)->Iterations(1)->Unit(benchmark::kSecond);
 
 // The demo left alone for ten seconds: processor time over wall time, and peak memory.
 void BM_StaticScreenTenSeconds(benchmark::State& state) {
-    GameProcess::Result run;
+    WindowedGame::Result run;
     for (auto _ : state) {
-        GameProcess::Folder data;
-        run = GameProcess::Run({"Demo", data.path, 600});
+        WindowedGame::Folder data;
+        run = WindowedGame::Run({"Demo", data.path, 600});
         if (!run.ok) {
             state.SkipWithError("the game did not run");
             return;
@@ -90,15 +90,15 @@ BENCHMARK(BM_StaticScreenTenSeconds)->UseManualTime()->Iterations(1)->Unit(bench
 // Launch to the first frame of "Main" with a saved game restored (a save made by a first run), the
 // whole run of one frame.
 void BM_LaunchToMainWithSavedGame(benchmark::State& state) {
-    GameProcess::Folder data;
-    GameProcess::Launch first("Main", data.path);
+    WindowedGame::Folder data;
+    WindowedGame::Launch first("Main", data.path);
     first.script = "frames 2\nquit\n";
-    if (!GameProcess::Run(first).ok) {
+    if (!WindowedGame::Run(first).ok) {
         state.SkipWithError("the first run did not save a game");
         return;
     }
     for (auto _ : state) {
-        const auto run = GameProcess::Run({"Main", data.path, 1});
+        const auto run = WindowedGame::Run({"Main", data.path, 1});
         if (!run.ok) {
             state.SkipWithError("the game did not run");
             return;
@@ -120,12 +120,12 @@ void BM_PeakMemoryInPlay(benchmark::State& state) {
         "tap Canvas/SettingsButton\nframes 20\ntap Canvas/SettingsButton\n"
         "tap Canvas/HelpButton\nframes 20\ntap NoticeWindow/Panel/CloseButton\n"
         "tap Canvas/Tabs/EquipmentTab\ndrag Canvas/Inventory/Slot3 Canvas/Inventory/Slot12\nwait 1.5\nquit\n";
-    GameProcess::Result run;
+    WindowedGame::Result run;
     for (auto _ : state) {
-        GameProcess::Folder data;
-        GameProcess::Launch launch("Main", data.path);
+        WindowedGame::Folder data;
+        WindowedGame::Launch launch("Main", data.path);
         launch.script = play;
-        run = GameProcess::Run(launch);
+        run = WindowedGame::Run(launch);
         if (!run.ok) {
             state.SkipWithError("the game did not run");
             return;
@@ -140,13 +140,13 @@ BENCHMARK(BM_PeakMemoryInPlay)->UseManualTime()->Iterations(1)->Unit(benchmark::
 // sampled from the sixth second after the first frame on, so start-up and the bars' first glide are
 // left out; and how soon it came to rest.
 void BM_MainStaticScreenTenSeconds(benchmark::State& state) {
-    GameProcess::Result run;
+    WindowedGame::Result run;
     for (auto _ : state) {
-        GameProcess::Folder data;
-        GameProcess::Launch launch("Main", data.path, 1200);
+        WindowedGame::Folder data;
+        WindowedGame::Launch launch("Main", data.path, 1200);
         launch.sampleFrom = 6;
         launch.sampleFor = 10;
-        run = GameProcess::Run(launch);
+        run = WindowedGame::Run(launch);
         if (!run.ok) {
             state.SkipWithError("the game did not run");
             return;
@@ -168,19 +168,19 @@ BENCHMARK(BM_MainStaticScreenTenSeconds)->UseManualTime()->Iterations(1)->Unit(b
 void BM_MusicCrossFade(benchmark::State& state) {
     constexpr double kFrom = 3.25;  // the choice is made 3.05 s after the first frame
     constexpr double kFor = 0.7;
-    const auto play = [&state](const char* control, GameProcess::Result& run) {
-        GameProcess::Folder data;
-        GameProcess::Launch launch("Main", data.path);
+    const auto play = [&state](const char* control, WindowedGame::Result& run) {
+        WindowedGame::Folder data;
+        WindowedGame::Launch launch("Main", data.path);
         launch.script = "frames 150\ntap Canvas/SettingsButton\nframes 30\ntap Canvas/Settings/" +
                         std::string(control) + "\nframes 90\nquit\n";
         launch.sampleFrom = kFrom;
         launch.sampleFor = kFor;
-        run = GameProcess::Run(launch);
+        run = WindowedGame::Run(launch);
         if (!run.ok) state.SkipWithError("the game did not run");
         return run.ok;
     };
-    GameProcess::Result fade;
-    GameProcess::Result still;
+    WindowedGame::Result fade;
+    WindowedGame::Result still;
     for (auto _ : state) {
         if (!play("PlayShelter", fade) || !play("Close", still)) return;
         state.SetIterationTime(kFor);

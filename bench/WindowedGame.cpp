@@ -1,5 +1,5 @@
 #if PUSTOSH_HAS_SDL
-#include "GameProcess.h"
+#include "WindowedGame.h"
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -114,7 +114,7 @@ private:
 
 }  // namespace
 
-GameProcess::Result GameProcess::Run(const Launch& launch) {
+WindowedGame::Result WindowedGame::Run(const Launch& launch) {
     std::filesystem::create_directories(launch.data);
     const auto noCards = launch.data / "no-cards.conf";
     std::ofstream(noCards).flush();
@@ -189,13 +189,13 @@ GameProcess::Result GameProcess::Run(const Launch& launch) {
     return run;
 }
 
-GameProcess::Folder::Folder() {
+WindowedGame::Folder::Folder() {
     static int made = 0;
     path = std::filesystem::temp_directory_path() /
            ("pustosh-bench-" + std::to_string(getpid()) + "-" + std::to_string(++made));
 }
 
-GameProcess::Folder::~Folder() {
+WindowedGame::Folder::~Folder() {
     std::filesystem::remove_all(path);
 }
 #endif

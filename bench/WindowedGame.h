@@ -9,7 +9,7 @@
 #include <string>
 #include <utility>
 
-class GameProcess {
+class WindowedGame {
 public:
     // A sound device that opens (SDL's dummy driver), or a machine with no sound card: SDL's ALSA driver
     // with a configuration that names no card, so the device fails as it does there.
