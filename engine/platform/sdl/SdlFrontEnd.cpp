@@ -10,6 +10,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/sdl/Painter.h"
+#include "engine/platform/sdl/RestBell.h"
 #include "engine/platform/sdl/SdlAudioOutput.h"
 #include "engine/platform/sdl/SdlScreen.h"
 #include "engine/services/Log.h"
@@ -58,11 +59,23 @@ bool HasDisplay() {
 }
 
 #ifndef __EMSCRIPTEN__
+// Drivers that take no input from the system: a rest there sleeps until an event is pushed (RestBell).
+bool TakesNoInput() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string_view name = driver ? driver : "";
+    return name == "offscreen" || name == "dummy";
+}
+
 // Sleeps until input comes or `seconds` have passed; the seconds slept. Desktop video drivers wait for
-// input in the system; on the others (phones, offscreen, dummy) SDL's wait with a timeout polls every
-// millisecond, so there the loop sleeps a frame's time at a time, which answers input as fast as frames.
-double WaitForInput(double seconds) {
+// input in the system, and the drivers that take none ring `bell`; on the others (phones) SDL's wait
+// with a timeout polls every millisecond, so there the loop sleeps a frame's time at a time, which
+// answers input as fast as frames.
+double WaitForInput(double seconds, RestBell* bell) {
     const double from = Seconds();
+    if (bell) {
+        bell->Sleep(seconds);
+        return Seconds() - from;
+    }
     const char* driver = SDL_GetCurrentVideoDriver();
     const std::string_view name = driver ? driver : "";
     if (name == "x11" || name == "wayland" || name == "windows" || name == "cocoa") {
@@ -127,6 +140,9 @@ SdlFrontEnd::SdlFrontEnd(Engine& engine, const std::filesystem::path& assets, Mo
                                               [this](const std::string& path) { return WindowRectOf(path); });
 #endif
         mixer_ = mixer;
+#ifndef __EMSCRIPTEN__
+        if (TakesNoInput()) bell_ = std::make_unique<RestBell>();
+#endif
         WebAddress::SetOpener([](const std::string& url) {
             if (SDL_OpenURL(url.c_str()) != 0) Log::Write("cannot open " + url + ": " + SDL_GetError());
         });
@@ -180,7 +196,7 @@ void SdlFrontEnd::Run(const std::function<bool()>& beforeFrame, int frames) {
             Log::Write("at rest after " + std::to_string(framesDrawn_) + " frames drawn, " +
                        std::to_string(SDL_GetTicks()) + " ms after SDL started");
         }
-        n += static_cast<int>(WaitForInput(rest) / kFrameTime);
+        n += static_cast<int>(WaitForInput(rest, bell_.get()) / kFrameTime);
     }
 #endif
 }

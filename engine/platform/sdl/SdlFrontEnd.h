@@ -28,6 +28,7 @@ class AudioMixer;
 class BrowserPage;
 class Engine;
 class Painter;
+class RestBell;
 class SdlAudioOutput;
 class SdlScreen;
 
@@ -93,7 +94,8 @@ private:
     FramePacer pacer_;
     std::int64_t framesDrawn_ = 0;
 #ifndef __EMSCRIPTEN__
-    bool rested_ = false;  // the first rest is logged, as the first frame shown is
+    std::unique_ptr<RestBell> bell_;  // on drivers that take no input from the system
+    bool rested_ = false;             // the first rest is logged, as the first frame shown is
 #endif
 };
 

@@ -1,14 +1,18 @@
 // The window's events as the game sees them: mouse and touch drive one pointer, closing the window quits
-// and going to the background saves. Runs a real window on SDL's offscreen video driver.
+// and going to the background saves, and a resting loop wakes for input. Runs a real window on SDL's
+// offscreen video driver.
 #if PUSTOSH_HAS_SDL
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "engine/core/Engine.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/platform/sdl/SdlFrontEnd.h"
 #include "engine/reflect/ClassDescription.h"
+#include "engine/services/Log.h"
 
 using namespace engine;
 
@@ -121,5 +125,37 @@ TEST_F(SdlEventsTest, GoingToTheBackgroundSavesAndClosingTheWindowQuits) {
     frontEnd.Run({}, -1);
     EXPECT_EQ(QuitProbe::quits, 2);
     EXPECT_FALSE(engine.Running());
+}
+
+// At rest on a driver that takes no input from the system the loop sleeps until its next work (here
+// none: the longest rest), and an event pushed from another thread wakes it at once.
+TEST_F(SdlEventsTest, AnEventPushedDuringARestIsAnsweredAtOnce) {
+    using Clock = std::chrono::steady_clock;
+    Log::Capture capture;
+    SdlFrontEnd frontEnd(engine, PUSTOSH_ASSETS, SdlFrontEnd::Mode::Window, nullptr);
+    ASSERT_TRUE(frontEnd.Ok()) << frontEnd.Problem();
+    Clock::time_point pushed;
+    bool rested = false;
+    std::thread other([&] {
+        const auto giveUp = Clock::now() + std::chrono::seconds(10);
+        while (!(rested = capture.Contains("at rest after")) && Clock::now() < giveUp)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        pushed = Clock::now();
+        Push(rested ? Mouse(SDL_MOUSEBUTTONDOWN, 320, 180) : Plain(SDL_QUIT));
+    });
+    Clock::time_point answered;
+    frontEnd.Run(
+        [&] {
+            if (!log.events.empty() && engine.Running()) {
+                answered = Clock::now();
+                engine.Quit();
+            }
+            return false;
+        },
+        -1);
+    other.join();
+    ASSERT_TRUE(rested) << "the loop never rested";
+    const double seconds = std::chrono::duration<double>(answered - pushed).count();
+    EXPECT_LT(seconds, FramePacer::kLongestRest / 2) << "the rest ran on past the event";
 }
 #endif
