@@ -67,7 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     log.Clear();
     const Outcome second = Restore(first.record, PlayerData::Data{});
-    if (second.aside || log.Contains("Saved game"))
+    // Only the record's own refusal counts: this scene wears nothing, which its places may say.
+    if (second.aside || log.Contains("cannot be restored"))
         FuzzFinding::Report(std::string("the saved record is refused\n") + first.record, log);
     if (second.record != first.record)
         FuzzFinding::Report(std::string("the saved record reads back as something else\n") + first.record +
