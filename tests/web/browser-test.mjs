@@ -284,6 +284,16 @@ try {
     hero = await game.saved('Hero');
   });
 
+  await check('the page\'s own texts follow the language chosen in the game, and the page keeps it', async () => {
+    await game.call('pustosh_web_pref_set', null, ['Settings', '{"language":"ENG"}']);
+    await game.frames(1);
+    assert.match(await page.evaluate(() => Module.pageText('update')), /^A new version/);
+    assert.equal(await page.evaluate(() => localStorage.getItem('pustosh-language')), 'ENG');
+    await game.call('pustosh_web_pref_set', null, ['Settings', '{"language":"RUS"}']);
+    await game.frames(1);
+    assert.match(await page.evaluate(() => Module.pageText('update')), /новая версия/);
+  });
+
   await check('hiding the tab runs the quit calls at once: their save commits before any further frame', async () => {
     const seen = await page.evaluate(() => {
       const commits = () => Module.ccall('pustosh_web_commits', 'number', [], []);
