@@ -7,7 +7,14 @@
 
 set(PUSTOSH_ASSET_DIR ${CMAKE_BINARY_DIR}/assets)
 
-# Font: DejaVu covers Cyrillic and the ruble sign.
+# Font: DejaVu covers Cyrillic and the ruble sign. Only the scripts and signs a text of the game (or a
+# name a player types) may hold are kept: Latin, Cyrillic, punctuation, currency, arrows, mathematical
+# signs, blocks and shapes. The whole font is five times the size, most of it in the page's download.
+find_program(PUSTOSH_FONT_SUBSET pyftsubset)
+if(NOT PUSTOSH_FONT_SUBSET)
+  message(FATAL_ERROR "pyftsubset is missing: run tools/install-deps.sh (fonttools)")
+endif()
+set(_font_unicodes "U+0020-007E,U+00A0-017F,U+0400-045F,U+0490-0491,U+2010-205E,U+20A0-20C0,U+2100-21FF,U+2200-22FF,U+2580-25FF")
 set(_font_dir /usr/share/fonts/truetype/dejavu)
 set(_font_outputs)
 foreach(_font DejaVuSans.ttf)
@@ -16,8 +23,11 @@ foreach(_font DejaVuSans.ttf)
   endif()
   add_custom_command(
     OUTPUT ${PUSTOSH_ASSET_DIR}/Fonts/${_font}
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${_font_dir}/${_font} ${PUSTOSH_ASSET_DIR}/Fonts/${_font}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${PUSTOSH_ASSET_DIR}/Fonts
+    COMMAND ${PUSTOSH_FONT_SUBSET} ${_font_dir}/${_font} --unicodes=${_font_unicodes} --layout-features=* --drop-tables+=FFTM
+            --output-file=${PUSTOSH_ASSET_DIR}/Fonts/${_font}
     DEPENDS ${_font_dir}/${_font}
+    COMMENT "Keeping the font's Latin, Cyrillic and signs"
     VERBATIM)
   list(APPEND _font_outputs ${PUSTOSH_ASSET_DIR}/Fonts/${_font})
 endforeach()
@@ -76,10 +86,21 @@ add_executable(pustosh_synth ${CMAKE_SOURCE_DIR}/tools/synth/main.cpp)
 target_link_libraries(pustosh_synth PRIVATE pustosh_synth_core nlohmann_json::nlohmann_json)
 pustosh_warnings(pustosh_synth)
 
+# The music also as Ogg Vorbis, which the web page fetches instead (a quarter of the bytes) where the
+# browser decodes it; the game itself reads the WAV files. Encoded from 16-bit PCM with a margin of the
+# loop's other end on both sides, so the join is encoded as it sounds; the page cuts the margins off.
+find_program(PUSTOSH_OGGENC oggenc)
+if(NOT PUSTOSH_OGGENC)
+  message(FATAL_ERROR "oggenc is missing: run tools/install-deps.sh (vorbis-tools)")
+endif()
+set(_music_pcm ${CMAKE_BINARY_DIR}/music-pcm)
 set(_sounds_stamp ${CMAKE_BINARY_DIR}/sounds.stamp)
 add_custom_command(
   OUTPUT ${_sounds_stamp}
-  COMMAND pustosh_synth ${CMAKE_SOURCE_DIR}/assets/sounds.json ${PUSTOSH_ASSET_DIR}/GameSounds
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${_music_pcm}
+  COMMAND pustosh_synth ${CMAKE_SOURCE_DIR}/assets/sounds.json ${PUSTOSH_ASSET_DIR}/GameSounds ${_music_pcm}
+  COMMAND sh -c "for f in \"$1\"/*.wav; do \"$2\" -Q -q 2 -o \"$3/$(basename \"$f\" .wav).ogg\" \"$f\" || exit 1; done"
+          encode ${_music_pcm} ${PUSTOSH_OGGENC} ${PUSTOSH_ASSET_DIR}/GameSounds/Music
   COMMAND ${CMAKE_COMMAND} -E touch ${_sounds_stamp}
   DEPENDS pustosh_synth ${CMAKE_SOURCE_DIR}/assets/sounds.json
   COMMENT "Synthesizing sounds and music"

@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(build-essential cmake pkg-config libsqlite3-dev nlohmann-json3-dev googletest libgtest-dev
           libbenchmark-dev libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
           fonts-dejavu-core clang-format clang-tidy ca-certificates clang libclang-rt-14-dev
-          emscripten dpkg-dev tcl)
+          emscripten dpkg-dev tcl fonttools vorbis-tools)
 command -v npm >/dev/null 2>&1 || packages+=(npm)
 missing=()
 for p in "${packages[@]}"; do

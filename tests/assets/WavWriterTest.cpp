@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/audio/WavDecoder.h"
 #include "tests/engine/audio/WavBytes.h"
@@ -59,6 +60,29 @@ TEST(WavWriter, HeaderDescribesImaAdpcmWithTheFrameCount) {
 TEST(WavWriter, SamplesAreClampedAndRounded) {
     const std::vector<std::int16_t> expected = {32767, -32767, 32767, -32767, 16384, 0};
     EXPECT_EQ(synth::WavWriter::Quantize(ThreeStereoFrames()), expected);
+}
+
+// The page builds the same kind of file from what the browser decodes: the game must read it whole.
+TEST(WavWriter, PcmCopyDecodesToTheQuantizedSamples) {
+    const engine::AudioClipRef decoded = Decode(synth::WavWriter::EncodePcm(ThreeStereoFrames()));
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->SampleRate(), 22050);
+    EXPECT_EQ(decoded->Channels(), 2);
+    EXPECT_EQ(std::vector<std::int16_t>(decoded->Samples().begin(), decoded->Samples().end()),
+              synth::WavWriter::Quantize(ThreeStereoFrames()));
+}
+
+// A loop with wrap-around margins: its end before it and its start after it, whatever the margin.
+TEST(WavWriter, WrappedLoopHasItsOtherEndOnBothSides) {
+    const synth::Clip loop = ThreeStereoFrames();
+    for (std::size_t margin : {0u, 2u, 7u}) {
+        const synth::Clip wrapped = loop.Wrapped(margin);
+        ASSERT_EQ(wrapped.Frames(), 3 + 2 * margin) << margin;
+        for (std::size_t i = 0; i < wrapped.Frames(); ++i)
+            for (int c = 0; c < 2; ++c)
+                EXPECT_EQ(wrapped.At(i, c), loop.At((i + 3 * 10 - margin) % 3, c)) << margin << " " << i;
+    }
+    EXPECT_EQ(synth::Clip(44100, 2, 0).Wrapped(5).Frames(), 0u);
 }
 
 // The game's sounds as the game decodes them, against the 16-bit samples the encoder was given.

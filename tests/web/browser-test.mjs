@@ -65,14 +65,16 @@ try {
     assert.ok(m.scrollH <= m.vh && m.scrollW <= m.vw, `page scrolls: ${JSON.stringify(m)}`);
   });
 
-  await check('the music, fetched after the first frame, plays on the start screen', async () => {
+  await check('the music, fetched after the first frame as Ogg Vorbis, plays on the start screen', async () => {
     await game.shown('Sound/Music: Убежище');
     const order = await page.evaluate(() => ({
       firstFrame: Module.frames.firstDrawnAt,
       music: performance.getEntriesByType('resource').filter((e) => e.name.includes('/GameSounds/Music/'))
-        .map((e) => e.startTime),
+        .map((e) => ({ at: e.startTime, file: decodeURIComponent(e.name.split('/').pop()) })),
     }));
-    assert.ok(order.music.length > 0 && order.music.every((t) => t > order.firstFrame), JSON.stringify(order));
+    assert.ok(order.music.length > 0 && order.music.every((m) => m.at > order.firstFrame), JSON.stringify(order));
+    // Decoded by the browser: its WAV file, for browsers that cannot, is never fetched.
+    assert.ok(order.music.every((m) => m.file.endsWith('.ogg')), JSON.stringify(order));
   });
 
   await check('a finger on the start screen\'s new game opens the main scene', async () => {

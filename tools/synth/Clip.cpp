@@ -81,4 +81,13 @@ void Clip::FadeEdges(double inSeconds, double outSeconds) {
             At(frames - 1 - f, c) *= static_cast<float>(f) / static_cast<float>(out);
 }
 
+Clip Clip::Wrapped(std::size_t margin) const {
+    const std::size_t frames = Frames();
+    Clip out(sampleRate_, channels_, frames == 0 ? 0 : frames + 2 * margin);
+    for (std::size_t i = 0; i < out.Frames(); ++i)
+        for (int c = 0; c < channels_; ++c)
+            out.At(i, c) = At((i + frames * (margin / frames + 1) - margin) % frames, c);
+    return out;
+}
+
 }  // namespace synth

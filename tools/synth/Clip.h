@@ -34,6 +34,9 @@ public:
     void LimitPeaks(double ceilingDb);
     // Short linear fades, so a one-shot starts and ends in silence without a click.
     void FadeEdges(double inSeconds, double outSeconds);
+    // A loop with `margin` frames of its own end before it and of its start after it (repeated if the
+    // loop is shorter): an encoder whose blocks overlap then meets the join as it sounds.
+    Clip Wrapped(std::size_t margin) const;
 
 private:
     int sampleRate_;

@@ -63,8 +63,39 @@ std::string WavWriter::Encode(const Clip& clip) {
     return out;
 }
 
+std::string WavWriter::EncodePcm(const Clip& clip) {
+    const auto channels = static_cast<std::uint32_t>(clip.Channels());
+    const auto rate = static_cast<std::uint32_t>(clip.SampleRate());
+    const std::vector<std::int16_t> samples = Quantize(clip);
+    const auto dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
+    std::string out;
+    out.reserve(44 + dataBytes);
+    out += "RIFF";
+    PutLittleEndian(out, 36 + dataBytes, 4);
+    out += "WAVEfmt ";
+    PutLittleEndian(out, 16, 4);
+    PutLittleEndian(out, 1, 2);  // PCM
+    PutLittleEndian(out, channels, 2);
+    PutLittleEndian(out, rate, 4);
+    PutLittleEndian(out, rate * channels * 2, 4);
+    PutLittleEndian(out, channels * 2, 2);
+    PutLittleEndian(out, 16, 2);
+    out += "data";
+    PutLittleEndian(out, dataBytes, 4);
+    for (std::int16_t s : samples)
+        PutLittleEndian(out, static_cast<std::uint16_t>(s), 2);
+    return out;
+}
+
 bool WavWriter::Save(const Clip& clip, const std::filesystem::path& file) {
-    const std::string bytes = Encode(clip);
+    return Write(Encode(clip), file);
+}
+
+bool WavWriter::SavePcm(const Clip& clip, const std::filesystem::path& file) {
+    return Write(EncodePcm(clip), file);
+}
+
+bool WavWriter::Write(const std::string& bytes, const std::filesystem::path& file) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     return static_cast<bool>(out);

@@ -1,5 +1,7 @@
 // Writes the game's sounds and music from the manifest: <out>/Sounds/<name>.wav and <out>/Music/<name>.wav.
-// Usage: pustosh_synth <manifest json> <out dir>
+// With a third folder, each piece of music goes there too as 16-bit PCM with a margin of its own other
+// end on both sides, for the web page's encoder: <pcm dir>/<name>.wav.
+// Usage: pustosh_synth <manifest json> <out dir> [<pcm dir>]
 // Every problem in the manifest is listed before anything is written, and then the run fails.
 #include <nlohmann/json.hpp>
 
@@ -17,6 +19,8 @@ namespace {
 struct Job {
     std::filesystem::path file;
     const synth::RecipeBook::Recipe* recipe;
+    std::string name;
+    bool music;
 };
 
 // A name becomes a file name, so it may not climb out of its folder.
@@ -47,7 +51,8 @@ std::vector<Job> Plan(const nlohmann::json& manifest, const std::filesystem::pat
             else if (!recipe)
                 problems.push_back(where + ": no recipe " + recipeName.dump());
             else
-                jobs.push_back({out / section / (name + ".wav"), recipe});
+                jobs.push_back(
+                    {out / section / (name + ".wav"), recipe, name, std::string(section) == "Music"});
         }
     }
     return jobs;
@@ -56,8 +61,8 @@ std::vector<Job> Plan(const nlohmann::json& manifest, const std::filesystem::pat
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << "usage: pustosh_synth <manifest json> <out dir>\n";
+    if (argc != 3 && argc != 4) {
+        std::cerr << "usage: pustosh_synth <manifest json> <out dir> [<pcm dir>]\n";
         return 2;
     }
     std::ifstream in(argv[1]);
@@ -72,11 +77,20 @@ int main(int argc, char** argv) {
         std::cerr << "pustosh_synth: " << p << '\n';
     if (!problems.empty()) return 1;
 
+    const std::filesystem::path pcmDir = argc == 4 ? argv[3] : "";
     for (const Job& job : jobs) {
         std::error_code error;
         std::filesystem::create_directories(job.file.parent_path(), error);
-        if (error || !synth::WavWriter::Save(synth::RecipeBook::Render(*job.recipe), job.file)) {
+        const synth::Clip clip = synth::RecipeBook::Render(*job.recipe);
+        if (error || !synth::WavWriter::Save(clip, job.file)) {
             std::cerr << "pustosh_synth: cannot write " << job.file << '\n';
+            return 1;
+        }
+        if (!job.music || pcmDir.empty()) continue;
+        const auto pcm = pcmDir / (job.name + ".wav");
+        std::filesystem::create_directories(pcmDir, error);
+        if (error || !synth::WavWriter::SavePcm(clip.Wrapped(synth::WavWriter::kLoopMargin), pcm)) {
+            std::cerr << "pustosh_synth: cannot write " << pcm << '\n';
             return 1;
         }
     }

@@ -2,8 +2,10 @@
 // Writes WEB-DIR/service-worker.js from engine/platform/web/service-worker.js with the list of every
 // file the game needs (the page, its script, module and package, the manifest and icons, the music
 // beside the package) and a version made of their contents, so any change to any of them is a new build.
+// A sound's WAV file beside its Ogg Vorbis one is only for browsers that cannot decode that: it is not
+// kept, and such a browser fetches it from the server.
 import { createHash } from 'node:crypto';
-import { readFileSync, readdirSync, statSync, writeFileSync } from 'node:fs';
+import { existsSync, readFileSync, readdirSync, statSync, writeFileSync } from 'node:fs';
 import { dirname, join, relative, sep } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
@@ -23,7 +25,8 @@ function walk(folder) {
 
 const files = ['index.html', 'index.js', 'index.wasm', 'index.data', 'manifest.webmanifest']
   .concat(walk(join(webDir, 'icons')).map((path) => relative(webDir, path)))
-  .concat(walk(join(webDir, 'assets')).map((path) => relative(webDir, path)))
+  .concat(walk(join(webDir, 'assets')).filter((path) => !(path.endsWith('.wav') &&
+    existsSync(path.replace(/\.wav$/, '.ogg')))).map((path) => relative(webDir, path)))
   .map((path) => path.split(sep).join('/'))
   .sort();
 const hash = createHash('sha256');

@@ -22,6 +22,7 @@ void pustosh_web_save(double commits);
 void pustosh_web_frame_done(int drew, double milliseconds);
 void pustosh_web_offer_file(const char* name, const char* text, int size);
 void pustosh_web_pick_file(double maxBytes);
+void pustosh_web_fetch_sound(const char* url, void* fetch);
 }
 
 namespace engine {
@@ -81,9 +82,14 @@ void Pick(const std::string&, engine::FileExchange::Taken taken) {
 }
 
 void Start(Fetch* fetch) {
+    const std::string url = UrlOf(fetch->file);
+    // A sound comes compressed where the browser can decode it (library_pustosh.js).
+    if (url.ends_with(".wav")) {
+        pustosh_web_fetch_sound(url.c_str(), fetch);
+        return;
+    }
     // 1: the page's copy of the bytes is freed once Fetched returns.
-    emscripten_async_wget2_data(UrlOf(fetch->file).c_str(), "GET", "", fetch, 1, &Fetched, &NotFetched,
-                                nullptr);
+    emscripten_async_wget2_data(url.c_str(), "GET", "", fetch, 1, &Fetched, &NotFetched, nullptr);
 }
 
 // Nothing is fetched before the first frame is on the screen: the start screen's music would share the
@@ -219,6 +225,15 @@ EMSCRIPTEN_KEEPALIVE void pustosh_web_file_picked(const char* text, const char* 
 
 EMSCRIPTEN_KEEPALIVE void pustosh_web_pref_set(const char* key, const char* value) {
     if (engine::current) engine::current->Prefs().SetString(key, value);
+}
+
+// The page's answer to pustosh_web_fetch_sound: the sound's WAV bytes, or the HTTP status it failed with.
+EMSCRIPTEN_KEEPALIVE void pustosh_web_sound_fetched(void* fetch, void* data, int size) {
+    engine::Fetched(0, fetch, data, static_cast<unsigned>(size));
+}
+
+EMSCRIPTEN_KEEPALIVE void pustosh_web_sound_not_fetched(void* fetch, int status) {
+    engine::NotFetched(0, fetch, status, nullptr);
 }
 
 }  // extern "C"

@@ -114,6 +114,71 @@ mergeInto(LibraryManager.library, {
     input.click();
   },
 
+  pustosh_web_fetch_sound__deps: ['malloc', 'free'],
+  // A sound the game fetches (url: its WAV file): the Ogg Vorbis file beside it where the browser can
+  // decode that, a quarter of the bytes, handed to the game as a 16-bit PCM WAV with the margins it was
+  // encoded with cut off (tools/synth/WavWriter.h, kLoopMargin); otherwise the WAV file itself.
+  pustosh_web_fetch_sound: function(url, request) {
+    var wav = UTF8ToString(url);
+    var margin = 2048;
+    var answer = function(bytes) {
+      var at = _malloc(bytes.length);
+      HEAPU8.set(bytes, at);
+      Module['_pustosh_web_sound_fetched'](request, at, bytes.length);
+      _free(at);
+    };
+    var get = function(file) {
+      return fetch(file).then(function(response) {
+        if (!response.ok) throw {status: response.status};
+        return response.arrayBuffer();
+      });
+    };
+    var asWav = function(buffer) {
+      var frames = buffer.length - 2 * margin;
+      var channels = buffer.numberOfChannels;
+      if (frames <= 0) throw new Error('shorter than its margins');
+      var out = new DataView(new ArrayBuffer(44 + frames * channels * 2));
+      var text = function(at, word) {
+        for (var i = 0; i < 4; i++) out.setUint8(at + i, word.charCodeAt(i));
+      };
+      text(0, 'RIFF');
+      out.setUint32(4, 36 + frames * channels * 2, true);
+      text(8, 'WAVE');
+      text(12, 'fmt ');
+      out.setUint32(16, 16, true);
+      out.setUint16(20, 1, true);
+      out.setUint16(22, channels, true);
+      out.setUint32(24, buffer.sampleRate, true);
+      out.setUint32(28, buffer.sampleRate * channels * 2, true);
+      out.setUint16(32, channels * 2, true);
+      out.setUint16(34, 16, true);
+      text(36, 'data');
+      out.setUint32(40, frames * channels * 2, true);
+      var data = [];
+      for (var c = 0; c < channels; c++) data.push(buffer.getChannelData(c));
+      var at = 44;
+      for (var i = margin; i < margin + frames; i++) {
+        for (c = 0; c < channels; c++, at += 2)
+          out.setInt16(at, Math.round(Math.max(-1, Math.min(1, data[c][i])) * 32767), true);
+      }
+      return new Uint8Array(out.buffer);
+    };
+    var plain = function(why) {
+      console.warn('Пустошь: ' + wav + ' as WAV (' + (why && (why.message || why.status) || why) + ')');
+      get(wav).then(function(bytes) { answer(new Uint8Array(bytes)); }, function(error) {
+        Module['_pustosh_web_sound_not_fetched'](request, error && error.status || 0);
+      });
+    };
+    var Context = window.OfflineAudioContext || window.webkitOfflineAudioContext;
+    if (!Context) return plain('no audio decoding');
+    // The game's sounds are all at 44.1 kHz: decoded at that rate, nothing is resampled.
+    get(wav.replace(/\.wav$/, '.ogg')).then(function(bytes) {
+      return new Promise(function(decoded, failed) {
+        new Context(2, 1, 44100).decodeAudioData(bytes, decoded, failed);
+      });
+    }).then(asWav).then(answer, plain);
+  },
+
   pustosh_web_save__deps: ['$PustoshPage'],
   // After a frame whose writes committed; `commits` counts the store's commits so far.
   pustosh_web_save: function(commits) {
