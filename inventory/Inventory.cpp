@@ -9,6 +9,7 @@
 #include "engine/services/Log.h"
 #include "inventory/BagCarrier.h"
 #include "inventory/InventorySlot.h"
+#include "inventory/SlotStore.h"
 #include "items/ItemMain.h"
 #include "items/WeaponOne.h"
 #include "items/WeaponTwo.h"
@@ -148,6 +149,22 @@ bool Inventory::DeleteItem(const std::string& n) {
     slot->item->DestroyAlone();
     CalculateInventoryWeight();
     return true;
+}
+
+int Inventory::SlotOf(const ItemMain& item) const {
+    for (std::size_t i = 0; i < inventory.size(); ++i)
+        if (Holds(inventory[i]) && inventory[i]->item.Get() == &item) return static_cast<int>(i);
+    return -1;
+}
+
+Inventory::Split Inventory::SplitStack(ItemMain& item, int units) {
+    const int holder = SlotOf(item);
+    if (holder == -1 || units < 1 || units >= item.stack) return Split::Refused;
+    if (!RoomForNew(Capacity(inventory.size()))) return Split::NoRoom;
+    const int free = FindEmptySlot();
+    SlotStore::Split(GetEngine(), inventory[holder]->item, inventory[free]->item, units);
+    CalculateInventoryWeight();
+    return Split::Done;
 }
 
 template <class Weapon>

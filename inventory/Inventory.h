@@ -35,6 +35,13 @@ public:
     // The add-item task: a copy of `item` into a free slot, 0.03 s from now; it never stacks.
     void AddItemAfterUpdate(ItemMain& item, Handing handing = Handing::CallerKeeps);
     bool DeleteItem(const std::string& n);
+    // Index of the slot holding this very item, or -1.
+    int SlotOf(const ItemMain& item) const;
+    enum class Split { Done, NoRoom, Refused };
+    // `units` of the stack `item`, which a slot of the bag holds, into the first free slot that takes new
+    // items; the rest stays. NoRoom when no slot is free (or the free ones are kept for items on their
+    // way in), Refused when no slot holds `item` or `units` is not between 1 and its stack less one.
+    Split SplitStack(ItemMain& item, int units);
     // Up to `a` cartridges of the first stack named `n` into the worn first or second weapon.
     bool DeleteAmmoOne(const std::string& n, int a);
     bool DeleteAmmoTwo(const std::string& n, int a);

@@ -96,6 +96,13 @@ void InventorySlot::DragAndDrop() {
     if (secondSlot) Drop();
 }
 
+void InventorySlot::CancelDrag() {
+    touch = false;
+    secondSlot.Reset();
+    if (img) img->Owner().SetWorldPosition(Owner().WorldPosition());
+    RaisePicture(false);
+}
+
 void InventorySlot::Drop() {
     InventorySlot& target = *secondSlot;
     SlotStore::Moved moved = SlotStore::Merge(GetEngine(), item, target.item);

@@ -42,6 +42,8 @@ public:
     bool RestoreEntry();
     // One step of dragging: follows the pointer while held, drops on release.
     void DragAndDrop();
+    // The press held is no drag any more (it became a long press): no drop, the picture back in place.
+    void CancelDrag();
 
     void OnStart() override;
     void OnPhysicsStep() override;

@@ -34,6 +34,16 @@ SlotStore::Moved SlotStore::Merge(engine::Engine& engine, Place& from, Place& to
     return Moved::Merged;
 }
 
+int SlotStore::Split(engine::Engine& engine, Place& from, Place& to, int units) {
+    if (!from || to || units < 1 || units >= from->stack) return 0;
+    const int all = from->stack;
+    // The copy is taken with the units it is to hold; the stack keeps the rest.
+    from->stack = units;
+    PutItem(engine, to, *from);
+    from->stack = all - units;
+    return units;
+}
+
 SlotStore::Put SlotStore::PutItem(engine::Engine& engine, Place& place, ItemMain& item) {
     if (!place) {
         place = &engine.CopyComponent(item);

@@ -27,6 +27,10 @@ public:
     // under the target's `maxStack` go over, the rest stays in `from` (a source left with none goes
     // with its scene object). Anything else is left to `Move`; no unit is made or lost.
     static Moved Merge(engine::Engine& engine, Place& from, Place& to);
+    // Part of a stack into a free place: `to` takes a copy of the stack holding `units`, the rest stays
+    // in `from`. Refused (0) unless `to` is free and `from` holds more than `units`, at least 1; else
+    // `units`. No unit is made or lost.
+    static int Split(engine::Engine& engine, Place& from, Place& to, int units);
     // A free place takes a copy of `item`; a stack with room takes its units, without a cap; a full
     // stack takes nothing. `item` is unchanged.
     static Put PutItem(engine::Engine& engine, Place& place, ItemMain& item);

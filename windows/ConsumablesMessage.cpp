@@ -10,4 +10,5 @@ void ConsumablesMessage::Describe(engine::ClassDescription<ConsumablesMessage>& 
     d.Inherit<ItemMessage>();
     d.Field("useButton", &ConsumablesMessage::useButton);
     d.Field("deletButton", &ConsumablesMessage::deletButton);
+    d.Field("splitButton", &ConsumablesMessage::splitButton);
 }

@@ -67,6 +67,10 @@ void AskThen(ItemMessage& window, ItemMain& item, const std::string& title, bool
         });
 }
 
+void ShowNoRoom() {
+    Inventory::ShowNoRoomNotice(PlayerData::data.messager, PlayerData::data.IsRussian());
+}
+
 }  // namespace
 
 int ItemActions::PriceOfStack(const ItemMain& item) {
@@ -138,6 +142,55 @@ void ItemActions::AskToDismantle(ItemMessage& window, const engine::Ref<engine::
                 dismantle(i);
                 return self ? std::string() : Said("Разобрано: " + what, "Dismantled: " + what);
             });
+        return std::string();
+    });
+}
+
+bool ItemActions::Splittable(const ItemMain& item) {
+    const Inventory* bag = PlayerData::data.inventory.Get();
+    return item.stack > 1 && bag && bag->SlotOf(item) != -1;
+}
+
+void ItemActions::AskToSplit(ItemMain& item, std::function<void(const std::string&)> done) {
+    if (!Splittable(item)) return;
+    if (!PlayerData::data.inventory->RoomForNew(PlayerData::data.BagCapacity())) {
+        ShowNoRoom();
+        return;
+    }
+    const engine::Ref<ItemMain> target(item);
+    ConfirmMessage* question = ConfirmMessage::AskQuantity(
+        item.GetEngine(), Said("Разделить стопку", "Split the stack"), item.stack - 1,
+        [target](int n) {
+            if (!target) return std::string();
+            const std::string rest = std::to_string(target->stack - n);
+            return Said(Article(*target, n) + " — в свободную ячейку, в стопке останется " + rest + ".",
+                        Article(*target, n) + " into a free slot, " + rest + " stay in the stack.");
+        },
+        [target, done = std::move(done)](int n) {
+            Inventory* bag = PlayerData::data.inventory.Get();
+            if (!target || !bag) return;
+            const std::string what = Article(*target, n);
+            switch (bag->SplitStack(*target.Get(), n)) {
+                case Inventory::Split::Done:
+                    if (done) done(Said("Отделено: " + what, "Split off: " + what));
+                    break;
+                case Inventory::Split::NoRoom:
+                    ShowNoRoom();
+                    break;
+                case Inventory::Split::Refused:
+                    break;
+            }
+        });
+    // Half the stack to begin with, the likeliest choice.
+    if (question) question->QuantityChanged(static_cast<float>(item.stack / 2));
+}
+
+void ItemActions::Split(ItemMessage& window, const engine::Ref<engine::Button>& button, ItemMain& item) {
+    window.Act<ItemMain>(button, "splitButton", item, [&window](ItemMain& it) {
+        AskToSplit(it, [w = engine::Ref<ItemMessage>(window),
+                        target = engine::Ref<ItemMain>(it)](const std::string& said) {
+            if (w) w->AfterAction(said, target);
+        });
         return std::string();
     });
 }

@@ -3,6 +3,7 @@
 // did in a short message, and what cannot be undone asks first with the game's yes/no window (throwing
 // away, dismantling, selling something dear or a stack), a stack asking how many. The item's operations
 // themselves are untouched; part of a stack is split off as a copy of its own and handed to them.
+#include <functional>
 #include <string>
 
 #include "engine/core/Ref.h"
@@ -59,6 +60,14 @@ public:
     static void Dismantle(ItemMessage& window, const engine::Ref<engine::Button>& button, Item& item) {
         AskToDismantle(window, button, item, [](ItemMain& it) { static_cast<Item&>(it).Demount(); });
     }
+    // "Разделить": asks how many units of the stack go into a free slot of the bag, then moves them
+    // there; with no free slot, the inventory-full notice instead. Only a stack of two or more in the
+    // bag is offered the button.
+    static void Split(ItemMessage& window, const engine::Ref<engine::Button>& button, ItemMain& item);
+    static bool Splittable(const ItemMain& item);
+    // The same question about a stack in the bag from anywhere (a long press on its slot); `done` gets
+    // the short message once the units have moved.
+    static void AskToSplit(ItemMain& item, std::function<void(const std::string&)> done);
     // The trade windows' buttons. Selling part of a stack sells a copy of that many units.
     static void Sell(ItemMessage& window, const engine::Ref<engine::Button>& button, ItemMain& item);
     static void Buy(ItemMessage& window, const engine::Ref<engine::Button>& button, ItemMain& item);

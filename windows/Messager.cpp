@@ -67,6 +67,12 @@ void OfferUse(Window& window, const Item& item, const engine::Ref<Item>& worn) {
     if (window.takeOffButton) window.takeOffButton->Owner().SetActive(isWorn);
 }
 
+// The split is offered for a stack of two or more in the bag, and goes once a split or a use leaves one.
+template <class Window, class Item>
+void OfferSplit(Window& window, Item& item) {
+    if (window.splitButton) window.splitButton->Owner().SetActive(ItemActions::Splittable(item));
+}
+
 // The information, then how the item compares with the one worn in its place.
 void AddComparison(Message& window, const ItemMain& item, const std::string& comparison) {
     if (!window.information || comparison.empty()) return;
@@ -233,22 +239,26 @@ void Messager::SendBackpackMessage(Backpack& backpack) {
 }
 
 void Messager::SendStuffMessage(Stuff& stuff) {
-    auto* window = OpenItemWindow<StuffMessage, Stuff>(stuffMessage, stuff, nullptr);
+    auto* window = OpenItemWindow<StuffMessage, Stuff>(stuffMessage, stuff, OfferSplit<StuffMessage, Stuff>);
     if (!window) return;
     ItemActions::Dismantle(*window, window->demountButton, stuff);
+    ItemActions::Split(*window, window->splitButton, stuff);
 }
 
 void Messager::SendConsumablesMessage(Consumables& consumables) {
-    auto* window = OpenItemWindow<ConsumablesMessage, Consumables>(consumablesMessage, consumables, nullptr);
+    auto* window = OpenItemWindow<ConsumablesMessage, Consumables>(
+        consumablesMessage, consumables, OfferSplit<ConsumablesMessage, Consumables>);
     if (!window) return;
     ItemActions::Consume(*window, window->useButton, consumables);
     ItemActions::ThrowAway(*window, window->deletButton, consumables);
+    ItemActions::Split(*window, window->splitButton, consumables);
 }
 
 void Messager::SendAmmoMessage(Ammo& ammo) {
-    auto* window = OpenItemWindow<AmmoMessage, Ammo>(ammoMessage, ammo, nullptr);
+    auto* window = OpenItemWindow<AmmoMessage, Ammo>(ammoMessage, ammo, OfferSplit<AmmoMessage, Ammo>);
     if (!window) return;
     ItemActions::ThrowAway(*window, window->deletButton, ammo);
+    ItemActions::Split(*window, window->splitButton, ammo);
 }
 
 void Messager::Describe(engine::ClassDescription<Messager>& d) {

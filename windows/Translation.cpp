@@ -56,6 +56,7 @@ constexpr std::pair<std::string_view, std::string_view> kTexts[] = {
     {"Пустошь", "Wasteland"},
     {"Радиация", "Radiation"},
     {"Радиоактивная пустошь ждёт своего сталкера", "The radioactive wasteland awaits its stalker"},
+    {"Разделить", "Split"},
     {"Разобрать", "Dismantle"},
     {"Рубли", "Rubles"},
     {"Рюкзак", "Backpack"},

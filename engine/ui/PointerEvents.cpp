@@ -22,10 +22,17 @@ void PointerEvents::OnPointerTap() {
     Calls::InvokeAll(onTap, {});
 }
 
+bool PointerEvents::OnPointerLongPress() {
+    if (onLongPress.empty()) return false;
+    Calls::InvokeAll(onLongPress, {});
+    return true;
+}
+
 void PointerEvents::Describe(ClassDescription<PointerEvents>& d) {
     d.Field("onPress", &PointerEvents::onPress);
     d.Field("onRelease", &PointerEvents::onRelease);
     d.Field("onTap", &PointerEvents::onTap);
+    d.Field("onLongPress", &PointerEvents::onLongPress);
 }
 
 }  // namespace engine

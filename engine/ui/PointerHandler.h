@@ -5,6 +5,8 @@
 //   OnPointerDrag  it moved while held (wherever it is)
 //   OnPointerUp    it was released (wherever it is)
 //   OnPointerTap   after OnPointerUp, when the release counts as a tap on the object
+//   OnPointerLongPress  once, when it has been held still long enough (UiSystem::kLongPress); a handler
+//                  that takes it returns true, and the release that follows is then no tap
 // Positions are screen positions. A handler may destroy its own object in any of these.
 #include "engine/core/Vec2.h"
 
@@ -17,6 +19,7 @@ public:
     virtual void OnPointerDrag(Vec2) {}
     virtual void OnPointerUp(Vec2) {}
     virtual void OnPointerTap() {}
+    virtual bool OnPointerLongPress() { return false; }
 };
 
 }  // namespace engine

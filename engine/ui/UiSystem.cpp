@@ -83,6 +83,7 @@ void UiSystem::OnInput(Engine& engine) {
                 break;
         }
     }
+    WatchHold();
 }
 
 SceneObject* UiSystem::TopmostAt(Vec2 screen) const {
@@ -110,6 +111,9 @@ void UiSystem::Press(Vec2 at) {
     pressed_ = Ref<SceneObject>(receiver);
     pressAt_ = at;
     strayed_ = false;
+    pressTime_ = engine_.Time();
+    pressFrame_ = engine_.FrameCount();
+    moved_ = heldLong_ = longTaken_ = false;
     if (receiver) Send(HandlersOn(*receiver), [at](PointerHandler& h) { h.OnPointerDown(at); });
 }
 
@@ -117,13 +121,14 @@ void UiSystem::Drag(Vec2 at) {
     SceneObject* held = pressed_.Get();
     if (!held) return;
     strayed_ = strayed_ || Distance(at, pressAt_) > kTapSlop;
+    moved_ = moved_ || Distance(at, pressAt_) > kHoldSlop;
     Send(HandlersOn(*held), [at](PointerHandler& h) { h.OnPointerDrag(at); });
 }
 
 void UiSystem::Release(Vec2 at) {
     SceneObject* held = std::exchange(pressed_, {}).Get();
     if (!held) return;
-    const bool stayed = !strayed_ && Distance(at, pressAt_) <= kTapSlop;
+    const bool stayed = !strayed_ && !longTaken_ && Distance(at, pressAt_) <= kTapSlop;
     const Ref<SceneObject> heldRef(held);
     const auto handlers = HandlersOn(*held);
     Send(handlers, [at](PointerHandler& h) { h.OnPointerUp(at); });
@@ -131,6 +136,19 @@ void UiSystem::Release(Vec2 at) {
     // a press near its edge is still a tap on it.
     if (stayed && heldRef && ReceiverAt(at) == heldRef.Get())
         Send(handlers, [](PointerHandler& h) { h.OnPointerTap(); });
+}
+
+void UiSystem::WatchHold() {
+    SceneObject* held = pressed_.Get();
+    if (!held || moved_ || heldLong_) return;
+    if (engine_.Time() - pressTime_ + 1e-9 < kLongPress ||
+        engine_.FrameCount() - pressFrame_ < kLongPressFrames) {
+        // A screen at rest would otherwise sleep through the moment.
+        engine_.AskNextFrame();
+        return;
+    }
+    heldLong_ = true;
+    Send(HandlersOn(*held), [this](PointerHandler& h) { longTaken_ = h.OnPointerLongPress() || longTaken_; });
 }
 
 }  // namespace engine

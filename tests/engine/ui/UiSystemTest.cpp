@@ -62,8 +62,8 @@ protected:
         b.AddListener([this, name = o.Name()] { log.push_back(name); });
         return b;
     }
-    // PointerEvents on `o` noting "<name>.press", ".release" and ".tap" on the probe.
-    void Watch(SceneObject& o, UiTestSlot& probe) {
+    // PointerEvents on `o` noting "<name>.press", ".release", ".tap" (and ".long") on the probe.
+    void Watch(SceneObject& o, UiTestSlot& probe, bool longPress = false) {
         auto& events = o.AddComponent<PointerEvents>();
         auto note = [&](const char* what) {
             return BindingList{Binding{Ref<Component>(&probe), "Note", o.Name() + what}};
@@ -71,6 +71,7 @@ protected:
         events.onPress = note(".press");
         events.onRelease = note(".release");
         events.onTap = note(".tap");
+        if (longPress) events.onLongPress = note(".long");
     }
 
     Engine engine;
@@ -185,6 +186,63 @@ TEST_F(UiSystemTest, ReleaseGoesToThePressedElementButATapNeedsThePointerToStayO
     backend.PointerUp({100, 100});
     backend.Step();
     EXPECT_TRUE(probe.notes.empty()) << "a press on nothing, released over A";
+}
+
+TEST_F(UiSystemTest, APressHeldStillIsALongPressOnceAndItsReleaseIsNoTap) {
+    SceneObject& canvas = MakeCanvas("Canvas", 0);
+    auto& probe = canvas.AddComponent<UiTestSlot>();
+    Watch(Element(canvas, "A", {100, 100}, {80, 80}), probe, true);
+    LoggingButton(Element(canvas, "Plain", {400, 100}, {80, 80}));
+    using Notes = std::vector<std::string>;
+    struct Case {
+        const char* what;
+        double heldFor;
+        float wander;  // how far the pointer goes from the press, and comes back before the release
+        Notes notes;
+    };
+    const Case cases[] = {
+        {"held still", 1.0, 0, {"A.press", "A.long", "A.release"}},
+        {"a finger's tremble", 0.6, 6, {"A.press", "A.long", "A.release"}},
+        {"released a little early", 0.45, 0, {"A.press", "A.release", "A.tap"}},
+        {"moved before the time: a drag, still a tap where it came back",
+         0.6,
+         15,
+         {"A.press", "A.release", "A.tap"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        probe.notes.clear();
+        backend.PointerDown({100, 100});
+        backend.Step();
+        if (c.wander > 0) {
+            backend.PointerMove({100 + c.wander, 100});
+            backend.Step();
+            backend.PointerMove({100, 100});
+        }
+        backend.RunFor(c.heldFor);
+        backend.PointerUp({100, 100});
+        backend.Step();
+        EXPECT_EQ(probe.notes, c.notes);
+    }
+
+    // A button binds no long press: held long, it still clicks.
+    backend.PointerDown({400, 100});
+    backend.RunFor(1.0);
+    backend.PointerUp({400, 100});
+    backend.Step();
+    EXPECT_EQ(log, Notes{"Plain"});
+
+    // On a screen of four frames a second the time alone is no long press: a drag's first moves would
+    // come too late to be seen. Ten frames are.
+    probe.notes.clear();
+    backend.PointerDown({100, 100});
+    for (int frame = 0; frame < 10; ++frame)  // the press, then nine frames held
+        engine.Step(0.25);
+    EXPECT_EQ(probe.notes, Notes{"A.press"});
+    engine.Step(0.25);
+    EXPECT_EQ(probe.notes, (Notes{"A.press", "A.long"}));
+    backend.PointerUp({100, 100});
+    backend.Step();
 }
 
 TEST_F(UiSystemTest, SceneFileBindingsCallOperationsWithTheirArgumentsOrTheControlsValue) {
