@@ -83,6 +83,45 @@ TEST_F(SlotStoreTest, AMergeMovesWhatFitsUnderTheTargetsCapAndConservesTheUnits)
     EXPECT_EQ(same->stack, 10);
 }
 
+TEST_F(SlotStoreTest, ASplitTakesPartOfAStackIntoAFreePlaceAndConservesTheUnits) {
+    struct Case {
+        const char* what;
+        int from, units;
+        bool toHeld;
+        int expectMoved, expectFrom, expectTo;  // expectTo 0: the target stays free
+    };
+    const Case cases[] = {
+        {"some", 20, 8, false, 8, 12, 8},
+        {"all but one", 20, 19, false, 19, 1, 19},
+        {"the whole stack is no split", 20, 20, false, 0, 20, 0},
+        {"more than the stack", 20, 25, false, 0, 20, 0},
+        {"none", 20, 0, false, 0, 20, 0},
+        {"a negative count", 20, -3, false, 0, 20, 0},
+        {"a held target", 20, 8, true, 0, 20, 5},
+        {"one alone", 1, 1, false, 0, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Ammo& stack = Make<Ammo>("9x18", c.from, 60);
+        stack.price = 7;
+        SlotStore::Place from = &stack;
+        SlotStore::Place to;
+        if (c.toHeld) to = &Make<Ammo>("5.45x39", 5, 60);
+        EXPECT_EQ(SlotStore::Split(engine, from, to, c.units), c.expectMoved);
+        backend.Step();
+        ASSERT_EQ(from.Get(), &stack) << "the stack stays in its place";
+        EXPECT_EQ(from->stack, c.expectFrom);
+        EXPECT_EQ(to ? to->stack : 0, c.expectTo);
+        if (c.expectMoved) {
+            EXPECT_NE(to.Get(), from.Get());
+            EXPECT_EQ(to->nameRus, "9x18") << "a copy of the stack";
+            EXPECT_EQ(to->price, 7);
+        }
+    }
+    SlotStore::Place none, free;
+    EXPECT_EQ(SlotStore::Split(engine, none, free, 1), 0) << "from a free place";
+}
+
 TEST_F(SlotStoreTest, APutFillsAFreePlaceOrAStackWithRoomWithoutACap) {
     struct Case {
         const char* what;

@@ -49,6 +49,7 @@
 #include "tests/state/RecordGuard.h"
 #include "windows/Message.h"
 #include "windows/Messager.h"
+#include "windows/ToastMessage.h"
 
 using namespace engine;
 
@@ -372,6 +373,17 @@ TEST_F(PhoneLayoutTest, EveryWindowKindKeepsItsControlsOnTheScreenAndThumbSized)
             map.Go(static_cast<int>(map.Book().places.size()) - 1);
         });
         EXPECT_EQ(kinds.size(), 12U) << "eight item windows, the notice, the trade window, a place, a report";
+        // The short message that confirms an action lies on the screen, under the top bar.
+        ToastMessage::Show(engine, "Отделено: «7,62х54» ×10");
+        Settle();
+        SceneObject* toast = engine.GetScene().Find("ToastWindow");
+        ASSERT_NE(toast, nullptr);
+        const Rect plate = OnScreen(*toast->FindChild("Panel"));
+        EXPECT_GE(plate.top, topBar.Bottom());
+        EXPECT_LE(plate.Bottom(), engine.ScreenSize().y);
+        ExpectTextsFit(toast);
+        engine.Destroy(*toast);
+        backend.Step();
     }
 }
 
