@@ -181,8 +181,9 @@ void ItemActions::AskToSplit(ItemMain& item, std::function<void(const std::strin
                     break;
             }
         });
-    // Half the stack to begin with, the likeliest choice.
-    if (question) question->QuantityChanged(static_cast<float>(item.stack / 2));
+    // Half the stack (rounded down) to begin with, the likeliest choice.
+    const int half = item.stack / 2;
+    if (question) question->QuantityChanged(static_cast<float>(half));
 }
 
 void ItemActions::Split(ItemMessage& window, const engine::Ref<engine::Button>& button, ItemMain& item) {
