@@ -7,7 +7,6 @@
 
 #include "engine/core/Scene.h"
 #include "engine/prefs/PreferenceStore.h"
-#include "engine/ui/Label.h"
 #include "inventory/Inventory.h"
 #include "inventory/InventorySlot.h"
 #include "items/Backpack.h"
@@ -26,18 +25,6 @@ namespace {
 
 class LanguageSwitchTest : public MainSceneFixture {
 protected:
-    void TapOn(const std::string& path) {
-        const SceneObject* o = engine.GetScene().Find(path);
-        ASSERT_NE(o, nullptr) << path;
-        const Vec3 p = o->WorldPosition();
-        backend.Tap({p.x, p.y});
-        backend.RunFor(0.3);
-    }
-    std::string TextOf(const std::string& path) {
-        const SceneObject* o = engine.GetScene().Find(path);
-        const Label* label = o ? o->GetComponent<Label>() : nullptr;
-        return label ? label->Text() : "(no label at " + path + ")";
-    }
     // Every item worn or in the bag, by the name it gives itself.
     void ExpectItemsNamed(bool english) {
         const auto expect = [english](const ItemMain* item) {

@@ -10,20 +10,16 @@
 #include "engine/assets/AssetLoader.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
-#include "engine/platform/headless/HeadlessBackend.h"
 #include "engine/prefs/PreferenceStore.h"
-#include "engine/scene/SceneLoader.h"
-#include "engine/ui/Label.h"
-#include "engine/ui/UiSystem.h"
 #include "screens/SettingsMemory.h"
 #include "state/PlayerData.h"
-#include "tests/state/RecordGuard.h"
+#include "tests/screens/ShippedSceneFixture.h"
 
 using namespace engine;
 
 namespace {
 
-class StartScreenTest : public ::testing::Test {
+class StartScreenTest : public ShippedSceneFixture {
 protected:
     void SetUp() override {
         AssetLoader::Install(engine, PUSTOSH_ASSETS);
@@ -36,35 +32,10 @@ protected:
     // The start screen afresh, as the game opens it after a restart: the record back at its defaults.
     void Open() {
         PlayerData::data = PlayerData::Data{};
-        std::vector<std::string> problems;
-        auto scene = SceneLoader(PUSTOSH_ASSETS).Load(engine, "Start", problems);
-        ASSERT_NE(scene, nullptr) << (problems.empty() ? "" : problems.front());
-        engine.RunScene(std::move(scene));
-        backend.Step();
+        Run("Start");
     }
-    std::string TextOf(const std::string& path) {
-        const SceneObject* o = engine.GetScene().Find(path);
-        const Label* label = o ? o->GetComponent<Label>() : nullptr;
-        return label ? label->Text() : "(no label at " + path + ")";
-    }
+    bool Asking() { return OpenCount("ConfirmWindow") > 0; }
 
-    void TapOn(const std::string& path) {
-        const SceneObject* o = engine.GetScene().Find(path);
-        ASSERT_NE(o, nullptr) << path;
-        const Vec3 p = o->WorldPosition();
-        backend.Tap({p.x, p.y});
-        backend.RunFor(0.3);
-    }
-    bool Asking() {
-        for (const auto& root : engine.GetScene().Roots())
-            if (!root->IsCut() && root->Name() == "ConfirmWindow") return true;
-        return false;
-    }
-
-    Engine engine;
-    RecordGuard record;
-    UiSystem ui{engine};
-    HeadlessBackend backend{engine};
     std::vector<std::string> loaded;
 };
 

@@ -15,35 +15,24 @@ using namespace engine;
 
 namespace {
 
-class PromptsTest : public MainSceneFixture {
-protected:
-    int Count(const std::string& name) {
-        int n = 0;
-        for (const auto& root : engine.GetScene().Roots())
-            n += !root->IsCut() && root->Name() == name;
-        return n;
-    }
-    std::string Text(const std::string& path) {
-        return engine.GetScene().Find(path)->GetComponent<Label>()->Text();
-    }
-};
+class PromptsTest : public MainSceneFixture {};
 
 TEST_F(PromptsTest, NoAndTheDimmedScreenChangeNothingYesActsOnce) {
     int runs = 0;
     ASSERT_NE(ConfirmMessage::Ask(engine, "Удалить?", "Противогаз пропадёт.", [&] { ++runs; }), nullptr);
     backend.RunFor(0.3);
-    EXPECT_EQ(Text("ConfirmWindow/Panel/Title"), "Удалить?");
-    EXPECT_EQ(Text("ConfirmWindow/Panel/Answers/No/Caption"), "Нет");
+    EXPECT_EQ(TextOf("ConfirmWindow/Panel/Title"), "Удалить?");
+    EXPECT_EQ(TextOf("ConfirmWindow/Panel/Answers/No/Caption"), "Нет");
 
     // A tap beside the window, on a bag slot, reaches neither the slot nor the answer.
     backend.Tap(At("Canvas/Inventory/Slot1"));
     backend.Step();
-    EXPECT_EQ(Count("ConfirmWindow"), 1);
-    EXPECT_EQ(Count("HeadWindow") + Count("BodyWindow") + Count("ConsumablesWindow"), 0);
+    EXPECT_EQ(OpenCount("ConfirmWindow"), 1);
+    EXPECT_EQ(OpenCount("HeadWindow") + OpenCount("BodyWindow") + OpenCount("ConsumablesWindow"), 0);
 
     backend.Tap(At("ConfirmWindow/Panel/Answers/No"));
     backend.Step();
-    EXPECT_EQ(Count("ConfirmWindow"), 0);
+    EXPECT_EQ(OpenCount("ConfirmWindow"), 0);
     EXPECT_EQ(runs, 0);
 
     ConfirmMessage::Ask(engine, "Удалить?", "", [&] { ++runs; });
@@ -53,7 +42,7 @@ TEST_F(PromptsTest, NoAndTheDimmedScreenChangeNothingYesActsOnce) {
     backend.Tap(yes);
     backend.Step();
     EXPECT_EQ(runs, 1);
-    EXPECT_EQ(Count("ConfirmWindow"), 0);
+    EXPECT_EQ(OpenCount("ConfirmWindow"), 0);
 }
 
 TEST_F(PromptsTest, ASceneConfirmationRunsItsBindingsOnYesInThePlayersLanguage) {
@@ -70,8 +59,8 @@ TEST_F(PromptsTest, ASceneConfirmationRunsItsBindingsOnYesInThePlayersLanguage) 
     action.onYes = gear->onClick;
     action.Ask();
     backend.RunFor(0.3);
-    EXPECT_EQ(Text("ConfirmWindow/Panel/Title"), "New game");
-    EXPECT_EQ(Text("ConfirmWindow/Panel/Answers/Yes/Caption"), "Yes");
+    EXPECT_EQ(TextOf("ConfirmWindow/Panel/Title"), "New game");
+    EXPECT_EQ(TextOf("ConfirmWindow/Panel/Answers/Yes/Caption"), "Yes");
     backend.Tap(At("ConfirmWindow/Panel/Answers/Yes"));
     backend.Step();
     EXPECT_TRUE(settings.ActiveSelf());
@@ -82,10 +71,10 @@ TEST_F(PromptsTest, AShortMessageTakesThePlaceOfTheLastAndLeavesByItself) {
     backend.Step();
     ToastMessage::Show(engine, "+35 здоровья");
     backend.Step();
-    EXPECT_EQ(Count("ToastWindow"), 1);
-    EXPECT_EQ(Text("ToastWindow/Panel/Text"), "+35 здоровья");
+    EXPECT_EQ(OpenCount("ToastWindow"), 1);
+    EXPECT_EQ(TextOf("ToastWindow/Panel/Text"), "+35 здоровья");
     backend.RunFor(2.1);
-    EXPECT_EQ(Count("ToastWindow"), 0);
+    EXPECT_EQ(OpenCount("ToastWindow"), 0);
 }
 
 }  // namespace
