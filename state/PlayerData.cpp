@@ -30,7 +30,7 @@ template <class Kind>
 engine::Ref<Kind> FreshCopy(const engine::Ref<Kind>& start, const char* place) {
     if (!start) {
         engine::Log::Write(std::string("PlayerData: no starting item for the place ") + place +
-                           ", it stays empty");
+                           ", it is empty unless the saved game holds one");
         return {};
     }
     return &engine::Engine::Current().CopyComponent(*start);
