@@ -10,21 +10,34 @@
 #include "engine/reflect/JsonText.h"
 #include "engine/services/Log.h"
 #include "items/ItemMain.h"
+#include "sound/SoundManager.h"
 #include "state/PlayerData.h"
 #include "windows/Translation.h"
 
 namespace {
 const engine::ClassRegistrar<SettingsMemory> registrar("SettingsMemory");
 
-void SetFlag(const nlohmann::json& doc, const char* key, const engine::Ref<engine::Toggle>& toggle) {
+// Through the control, whose bindings carry it to the sound manager; straight to the manager where the
+// scene has no such control (the start screen), so its music too plays as the player left it.
+void SetFlag(const nlohmann::json& doc, const char* key, const engine::Ref<engine::Toggle>& toggle,
+             void (*mute)(bool)) {
     const auto it = doc.find(key);
-    if (toggle && it != doc.end() && it->is_boolean()) toggle->SetIsOn(it->get<bool>());
+    if (it == doc.end() || !it->is_boolean()) return;
+    if (toggle)
+        toggle->SetIsOn(it->get<bool>());
+    else
+        mute(!it->get<bool>());
 }
 
-void SetVolume(const nlohmann::json& doc, const char* key, const engine::Ref<engine::Slider>& slider) {
+void SetVolume(const nlohmann::json& doc, const char* key, const engine::Ref<engine::Slider>& slider,
+               void (*volume)(float)) {
     const auto it = doc.find(key);
-    if (slider && it != doc.end() && it->is_number())
-        slider->SetValue(static_cast<float>(std::clamp(it->get<double>(), 0.0, 1.0)));
+    if (it == doc.end() || !it->is_number()) return;
+    const auto value = static_cast<float>(std::clamp(it->get<double>(), 0.0, 1.0));
+    if (slider)
+        slider->SetValue(value);
+    else
+        volume(value);
 }
 
 // The stored document; an empty one when there is none or it is damaged.
@@ -51,10 +64,10 @@ void SettingsMemory::OnFrame() {
 
 void SettingsMemory::Restore() {
     const nlohmann::json doc = Stored(GetEngine().Prefs());
-    SetFlag(doc, "music", musicToggle);
-    SetFlag(doc, "sound", soundToggle);
-    SetVolume(doc, "musicVolume", musicVolume);
-    SetVolume(doc, "soundVolume", soundVolume);
+    SetFlag(doc, "music", musicToggle, &SoundManager::MuteMusic);
+    SetFlag(doc, "sound", soundToggle, &SoundManager::MuteSound);
+    SetVolume(doc, "musicVolume", musicVolume, &SoundManager::MusicVolume);
+    SetVolume(doc, "soundVolume", soundVolume, &SoundManager::SoundVolume);
     const auto language = doc.find("language");
     if (language != doc.end() && language->is_string() && (*language == "RUS" || *language == "ENG")) {
         PlayerData::data.language = language->get<std::string>();

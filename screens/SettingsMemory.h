@@ -4,7 +4,8 @@
 // are not touched). They are put back through the settings controls themselves, in the first frame,
 // once the sound manager has started as it always does, so each control's bindings carry them to it;
 // every later change of a control is written back. A damaged entry is logged and the defaults stay.
-// The start screen has the language alone: the settings it has no control for are kept as stored.
+// The start screen has the language button alone: there the stored switches and volumes go straight to
+// the sound manager, and a switch of the language keeps them as stored.
 #include <string>
 
 #include "engine/core/Component.h"

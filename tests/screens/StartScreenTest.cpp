@@ -1,6 +1,7 @@
 // The shipped start screen's "new game", tapped where a player taps: with a saved game it asks first and
 // only "yes" wipes the game, and with it the record's money and health held in this process. The screen
-// speaks the language the player chose last time, and switches it.
+// speaks the language the player chose last time, and switches it, and its music plays as the player
+// left the sound settings.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,6 +13,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "screens/SettingsMemory.h"
+#include "sound/SoundManager.h"
 #include "state/PlayerData.h"
 #include "tests/screens/ShippedSceneFixture.h"
 
@@ -28,6 +30,11 @@ protected:
             return std::make_unique<Scene>(e, name);
         });
         Open();
+    }
+    // The mute switches are the process's; the next test starts with sound.
+    void TearDown() override {
+        SoundManager::muteMusic = false;
+        SoundManager::muteSound = false;
     }
     // The start screen afresh, as the game opens it after a restart: the record back at its defaults.
     void Open() {
@@ -77,6 +84,11 @@ TEST_F(StartScreenTest, EnglishRememberedShowsTheScreenItsPanelAndQuestionInEngl
     prefs.SetString("Hero", "{}");
     Open();
     EXPECT_EQ(PlayerData::data.language, "ENG");
+    // The screen has no sound controls: the stored switch and volume reach the sound manager itself.
+    EXPECT_TRUE(SoundManager::muteMusic);
+    EXPECT_FALSE(SoundManager::muteSound);
+    EXPECT_FLOAT_EQ(SoundManager::soundVolume, 0.25f);
+    EXPECT_FLOAT_EQ(SoundManager::musicVolume, 1);
     const std::pair<const char*, const char*> english[] = {
         {"Canvas/Title", "PUSTOSH"},
         {"Canvas/Menu/Continue/Caption", "Continue"},
