@@ -20,6 +20,7 @@
 #include "items/WeaponOne.h"
 #include "state/PlayerData.h"
 #include "tests/e2e/Playthrough.h"
+#include "tests/state/RecordGuard.h"
 #include "trading/ItemStorage.h"
 
 namespace {
@@ -38,7 +39,6 @@ std::map<std::string, std::pair<std::string, int>> BagOf(const Playthrough& game
 // The same trip, in this process, on a new game's main scene.
 struct Replay {
     explicit Replay(const std::string& placeId, std::uint32_t seed) {
-        PlayerData::data = PlayerData::Data{};
         engine::AssetLoader::Install(engine, PUSTOSH_ASSETS);
         std::vector<std::string> problems;
         engine.RunScene(engine::SceneLoader(PUSTOSH_ASSETS).Load(engine, "Main", problems));
@@ -56,11 +56,11 @@ struct Replay {
             if (slot->item) bag[slot->Owner().Name()] = {slot->item->nameRus, slot->item->stack};
         hero = PlayerData::data;
         ammoOne = PlayerData::data.weaponOne->ammo_num;
-        PlayerData::data = PlayerData::Data{};
     }
     engine::Engine engine;
     engine::UiSystem ui{engine};
     engine::HeadlessBackend backend{engine};
+    RecordGuard record;
     ExpeditionReport report;
     PlayerData::Data hero;
     int ammoOne = 0;

@@ -36,6 +36,7 @@
 #include "state/SaveAside.h"
 #include "tests/fuzz/AssetFolder.h"
 #include "tests/fuzz/FuzzFinding.h"
+#include "tests/state/RecordGuard.h"
 
 using namespace engine;
 
@@ -91,7 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     prefs.WriteOut();
 
     // A new process: the record starts from its defaults, and the hero restores as it is made.
-    PlayerData::data = PlayerData::Data{};
+    const RecordGuard record;
     std::vector<std::string> problems;
     auto scene = SceneLoader(folder.Root()).Load(engine, "HeroAndBag", problems);
     if (!scene)

@@ -6,16 +6,10 @@
 
 #include <cstdlib>
 
-#include "engine/assets/AssetLoader.h"
-#include "engine/core/Engine.h"
 #include "engine/platform/sdl/SdlFrontEnd.h"
-#include "engine/scene/SceneLoader.h"
-#include "engine/ui/UiSystem.h"
 #include "inventory/InventorySlot.h"
 #include "items/ItemMain.h"
-#include "state/PlayerData.h"
-#include "tests/engine/services/ScratchFolder.h"
-#include "tests/state/RecordGuard.h"
+#include "tests/screens/MainSceneFixture.h"
 
 using namespace engine;
 
@@ -39,27 +33,21 @@ SDL_Event Motion(Vec2 at) {
     return e;
 }
 
+using MainBagMouseDragTest = MainSceneFixture;
+
 }  // namespace
 
-TEST(MainBagMouseDragTest, TheMouseDragsAMedkitAcrossTheBag) {
+TEST_F(MainBagMouseDragTest, TheMouseDragsAMedkitAcrossTheBag) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_RENDER_DRIVER", "software", 1);
     setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    Engine engine;
-    AssetLoader::Install(engine, PUSTOSH_ASSETS);
-    UiSystem ui(engine);
-    RecordGuard record;
-    std::vector<std::string> problems;
-    auto scene = SceneLoader(PUSTOSH_ASSETS).Load(engine, "Main", problems);
-    ASSERT_NE(scene, nullptr) << (problems.empty() ? "" : problems.front());
-    engine.RunScene(std::move(scene));
     // The window is 1280x720 offscreen, so window pixels are screen units.
     SdlFrontEnd window(engine, PUSTOSH_ASSETS, SdlFrontEnd::Mode::Window, nullptr);
     ASSERT_TRUE(window.Ok()) << window.Problem();
     window.Run({}, 2);
 
-    auto slot = [&engine](const char* name) -> InventorySlot& {
+    auto slot = [this](const char* name) -> InventorySlot& {
         return *engine.GetScene()
                     .Find(std::string("Canvas/Inventory/") + name)
                     ->GetComponent<InventorySlot>();

@@ -1,6 +1,6 @@
 // The shipped item catalogue, as the main scene loads it: every category filled, names in both
 // languages, sensible values, rarities spread, the cartridges named as the weapons ask for them, and a
-// picture for every item.
+// picture for every item. The scene is loaded, never run (not MainSceneFixture): only its file is read.
 #include <gtest/gtest.h>
 
 #include <map>

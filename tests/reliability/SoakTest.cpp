@@ -37,6 +37,7 @@
 #include "tests/engine/services/ScratchFolder.h"
 #include "tests/engine/services/TestSeed.h"
 #include "tests/reliability/Holdings.h"
+#include "tests/state/RecordGuard.h"
 #include "trading/BuyBack.h"
 #include "windows/Message.h"
 #include "windows/ToastMessage.h"
@@ -116,7 +117,6 @@ protected:
     }
     void SetUp() override {
         Seed(SeedOf(GetParam()));
-        PlayerData::data = PlayerData::Data{};
         engine.SetPrefs(std::make_unique<PreferenceStore>(scratch / "prefs.sqlite"));
         AssetLoader::Install(engine, PUSTOSH_ASSETS);
         std::vector<std::string> problems;
@@ -126,7 +126,6 @@ protected:
         backend.StepFrames(3);
         ASSERT_NE(engine.GetScene().Find("Canvas/TopBar/BackButton"), nullptr);
     }
-    void TearDown() override { PlayerData::data = PlayerData::Data{}; }
 
     // The saved game's keys as the next start would read them.
     std::map<std::string, std::string> Store() {
@@ -415,6 +414,7 @@ protected:
     Engine engine;
     UiSystem ui{engine};
     HeadlessBackend backend{engine};
+    RecordGuard record;
     std::mt19937 rng;
     unsigned seed_ = 0;
     Holdings start_;

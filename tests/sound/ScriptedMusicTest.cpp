@@ -2,28 +2,21 @@
 // music chosen one frame before the script quits has started by then, however fast the machine.
 #include <gtest/gtest.h>
 
-#include "engine/assets/AssetLoader.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/automation/ScriptPlayer.h"
-#include "engine/core/Engine.h"
-#include "engine/platform/headless/HeadlessBackend.h"
-#include "engine/scene/SceneLoader.h"
-#include "engine/ui/UiSystem.h"
 #include "sound/SoundManager.h"
+#include "tests/screens/MainSceneFixture.h"
 
 using namespace engine;
 
-TEST(ScriptedMusicTest, MusicAskedForAFrameBeforeQuitHasStarted) {
-    Engine engine;
-    AssetLoader::Install(engine, PUSTOSH_ASSETS);
-    UiSystem ui(engine);
-    AudioSystem audio(engine);
-    HeadlessBackend backend(engine);
-    std::vector<std::string> problems;
-    auto scene = SceneLoader(PUSTOSH_ASSETS).Load(engine, "Main", problems);
-    ASSERT_NE(scene, nullptr) << (problems.empty() ? "" : problems.front());
-    engine.RunScene(std::move(scene));
+namespace {
+class ScriptedMusicTest : public MainSceneFixture {
+protected:
+    AudioSystem audio{engine};
+};
+}  // namespace
 
+TEST_F(ScriptedMusicTest, MusicAskedForAFrameBeforeQuitHasStarted) {
     std::string error;
     auto script = AutomationScript::Parse(
         "tap Canvas/SettingsButton\ntap Canvas/Settings/PlayShelter\nframes 1\nquit\n", "music.txt", error);

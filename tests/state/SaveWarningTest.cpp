@@ -8,37 +8,30 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/AssetLoader.h"
-#include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
-#include "engine/platform/headless/HeadlessBackend.h"
 #include "engine/prefs/PreferenceStore.h"
-#include "engine/scene/SceneLoader.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/UiSystem.h"
 #include "state/PlayerData.h"
 #include "tests/engine/services/ScratchFolder.h"
-#include "tests/state/RecordGuard.h"
+#include "tests/screens/MainSceneFixture.h"
 #include "windows/Message.h"
 
 using namespace engine;
 
-TEST(SaveWarningTest, AStoreThatCannotBeWrittenIsShownOnceInThePlayersLanguage) {
+namespace {
+class SaveWarningTest : public MainSceneFixture {
+protected:
+    SaveWarningTest() {
+        std::ofstream(folder / "not-a-folder") << "a file where the data folder should be";
+        engine.SetPrefs(std::make_unique<PreferenceStore>(folder / "not-a-folder" / "prefs.sqlite"));
+        PlayerData::data.language = "ENG";
+    }
     ScratchFolder folder;
-    std::ofstream(folder / "not-a-folder") << "a file where the data folder should be";
-    Engine engine;
-    UiSystem ui{engine};
-    HeadlessBackend backend{engine};
-    RecordGuard record;
-    engine.SetPrefs(std::make_unique<PreferenceStore>(folder / "not-a-folder" / "prefs.sqlite"));
-    AssetLoader::Install(engine, PUSTOSH_ASSETS);
-    PlayerData::data.language = "ENG";
-    std::vector<std::string> problems;
-    auto scene = SceneLoader(PUSTOSH_ASSETS).Load(engine, "Main", problems);
-    ASSERT_NE(scene, nullptr) << (problems.empty() ? "" : problems.front());
-    engine.RunScene(std::move(scene));
-    backend.RunFor(3.5);  // three autosaves, none of them reaching the file
+};
+}  // namespace
 
+TEST_F(SaveWarningTest, AStoreThatCannotBeWrittenIsShownOnceInThePlayersLanguage) {
+    backend.RunFor(3.5);  // three autosaves, none of them reaching the file
     std::vector<std::string> notices;
     for (const auto& root : engine.GetScene().Roots())
         if (const auto* window = root->GetComponent<Message>(); window && !root->IsCut() && window->nameText)
