@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "engine/platform/sdl/SdlFrontEnd.h"
 #include "inventory/InventorySlot.h"
@@ -52,10 +53,7 @@ TEST_F(MainBagMouseDragTest, TheMouseDragsAMedkitAcrossTheBag) {
                     .Find(std::string("Canvas/Inventory/") + name)
                     ->GetComponent<InventorySlot>();
     };
-    auto at = [&slot](const char* name) {
-        const Vec3 p = slot(name).Owner().WorldPosition();
-        return Vec2{p.x, p.y};
-    };
+    auto at = [this](const char* name) { return At(std::string("Canvas/Inventory/") + name); };
     auto icon = [&slot](const char* name) { return slot(name).Owner().Children().front()->WorldPosition(); };
     ASSERT_NE(slot("Slot3").item.Get(), nullptr);
     ItemMain* medkit = slot("Slot3").item.Get();
