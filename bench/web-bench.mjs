@@ -1,43 +1,39 @@
-// Figures of the web build: what a phone downloads, how soon the first frame shows (the first start, and
-// the second, with everything kept by the service worker), what a steady frame costs. They report and
-// never assert.
+// Figures of the web build against their budgets: what a phone downloads before the first frame and in
+// all, how soon the first frame shows (the first start, and the second, with everything kept by the
+// service worker), what a steady frame costs. Each budgeted figure is printed with "under" or "OVER";
+// the script exits with 1 when one is over.
 //   node bench/web-bench.mjs WEB-DIR NODE-MODULES
-import { mkdtempSync, readFileSync, readdirSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join, relative } from 'node:path';
-import { gzipSync } from 'node:zlib';
+import { mkdtempSync, rmSync } from 'node:fs';
+import { loadavg, tmpdir } from 'node:os';
+import { join } from 'node:path';
 import { findChromium, launch, serve } from '../tools/web/browser.mjs';
 
 const [webDir, nodeModules] = process.argv.slice(2);
 const runs = 5;
 const mb = (bytes) => (bytes / 1e6).toFixed(2);
-const median = (values) => values.sort((a, b) => a - b)[values.length >> 1];
-
-// Every file of the page, gzipped as the server sends it: the page itself, and the music beside it in
-// assets/, which the game fetches once it plays.
-const files = (dir) => readdirSync(dir, { withFileTypes: true }).flatMap((e) =>
-  e.isDirectory() ? files(join(dir, e.name)) : [join(dir, e.name)]);
-let raw = 0;
-let sent = 0;
-let later = 0;
-const pageFiles = readdirSync(webDir).filter((f) => f.startsWith('index.')).map((f) => join(webDir, f));
-for (const file of [...pageFiles, ...files(join(webDir, 'assets'))]) {
-  const data = readFileSync(file);
-  const gz = gzipSync(data, { level: 6 }).length;
-  raw += data.length;
-  sent += gz;
-  if (!pageFiles.includes(file)) later += gz;
-  console.log(`${relative(webDir, file)}: ${mb(data.length)} MB, ${mb(gz)} MB gzipped`);
-}
-console.log(`before the first frame: ${mb(sent - later)} MB gzipped; fetched after it: ${mb(later)} MB`);
-console.log(`download: ${mb(sent)} MB gzipped (${mb(raw)} MB as built)`);
+const median = (values) => [...values].sort((a, b) => a - b)[values.length >> 1];
+const load = () => loadavg().map((l) => l.toFixed(1)).join(' ');
+// What must hold: bytes gzipped as the server sends them (1 MB = 10^6 bytes), milliseconds.
+const budgets = { beforeFirstFrame: 2e6, inAll: 4e6, firstFrameMs: 400 };
+const over = [];
+const verdict = (name, value, budget) => {
+  if (value > budget) over.push(name);
+  return value > budget ? 'OVER' : 'under';
+};
 
 const chromium = findChromium();
 if (!chromium) {
-  console.log('no chromium: the browser figures are left out');
+  console.log('no chromium: nothing measured');
   process.exit(0);
 }
-const server = await serve(webDir);
+console.log(`load (1, 5, 15 minutes) at the start: ${load()} on ${(await import('node:os')).cpus().length} cores`);
+// What the page was sent, counted at the server, gzipped as it sends it: by the first frame, and in all
+// once the page is kept offline (the service worker has fetched every file) and its music has come.
+let sent = [];
+const server = await serve(webDir, 0, '127.0.0.1', (body) => sent.push(body));
+const firstBytes = [];
+const allBytes = [];
+let lastRun = [];
 const firsts = [];
 const seconds = [];
 const work = [];
@@ -47,9 +43,11 @@ for (let run = 0; run < runs; run++) {
   const profile = mkdtempSync(join(tmpdir(), 'pustosh-bench-'));
   const context = await launch(nodeModules, chromium, profile, { viewport: { width: 1280, height: 720 } });
   const page = context.pages()[0] ?? await context.newPage();
+  sent = [];
   await page.goto(server.url);
   await page.waitForFunction(() => window.Module?.frames?.firstDrawnAt != null, null, { timeout: 60000 });
-  firsts.push(await page.evaluate(() => Module.frames.firstDrawnAt));
+  const first = await page.evaluate(() => ({ at: Module.frames.firstDrawnAt, epoch: performance.timeOrigin + Module.frames.firstDrawnAt }));
+  firsts.push(first.at);
   // Steady: after the start-up, five seconds of the main screen.
   await page.waitForTimeout(2000);
   const a = await page.evaluate(() => ({ ...Module.frames, at: performance.now() }));
@@ -59,6 +57,12 @@ for (let run = 0; run < runs; run++) {
   intervals.push((b.at - a.at) / (b.count - a.count));
   // The second start: the page closed once its offline copy is kept, and opened again in a new tab.
   await page.waitForFunction(() => window.Module?.offlineReady, null, { timeout: 60000 });
+  await page.waitForFunction(() => performance.getEntriesByType('resource')
+    .some((e) => e.name.includes('/GameSounds/Music/')), null, { timeout: 60000 });
+  await page.waitForTimeout(500);
+  firstBytes.push(sent.filter((body) => body.at <= first.epoch).reduce((sum, body) => sum + body.bytes, 0));
+  allBytes.push(sent.reduce((sum, body) => sum + body.bytes, 0));
+  lastRun = sent;
   await page.close();
   const again = await context.newPage();
   await again.goto(server.url);
@@ -90,9 +94,23 @@ for (let run = 0; run < 3; run++) {
   rmSync(profile, { recursive: true, force: true });
 }
 server.close();
-console.log(`first frame after the page starts loading: ${median(firsts).toFixed(0)} ms (median of ${runs})`);
+const byFile = new Map();
+for (const body of lastRun) byFile.set(body.path, (byFile.get(body.path) ?? 0) + body.bytes);
+console.log('sent in the last first start, gzipped:');
+for (const [path, bytes] of byFile) console.log(`  ${decodeURIComponent(path)}: ${mb(bytes)} MB`);
+const beforeFirst = median(firstBytes);
+const inAll = median(allBytes);
+const firstMs = median(firsts);
+console.log(`sent before the first frame: ${mb(beforeFirst)} MB gzipped (median of ${runs}; budget ${mb(budgets.beforeFirstFrame)} MB: ${verdict('before the first frame', beforeFirst, budgets.beforeFirstFrame)})`);
+console.log(`sent in all: ${mb(inAll)} MB gzipped (median of ${runs}; budget ${mb(budgets.inAll)} MB: ${verdict('in all', inAll, budgets.inAll)})`);
+console.log(`first frame after the page starts loading: ${firstMs.toFixed(0)} ms (median of ${runs}: ${firsts.map((t) => t.toFixed(0)).join(', ')}; budget ${budgets.firstFrameMs} ms on a quiet machine: ${verdict('first frame', firstMs, budgets.firstFrameMs)})`);
 console.log(`the same at the second start, everything kept offline: ${median(seconds).toFixed(0)} ms (median of ${runs})`);
 console.log(`over a phone's 4G: first start ${median(phoneFirsts).toFixed(0)} ms, second start ` +
             `${median(phoneSeconds).toFixed(0)} ms (medians of 3)`);
 console.log(`steady frame, the game's work: ${median(work).toFixed(2)} ms a frame`);
 console.log(`steady frame interval: ${median(intervals).toFixed(1)} ms (${(1000 / median(intervals)).toFixed(0)} frames a second)`);
+console.log(`load (1, 5, 15 minutes) at the end: ${load()}`);
+if (over.length) {
+  console.log(`over budget: ${over.join(', ')}`);
+  process.exit(1);
+}

@@ -21,6 +21,21 @@ add_library(engine_sdl OBJECT ${ENGINE_SDL_SOURCES})
 target_link_libraries(engine_sdl PUBLIC engine pustosh_web_sdl)
 pustosh_warnings(engine_sdl)
 
+# A picture with a small copy beside it (<name>.preview.png, tools/art) is not needed whole for the first
+# frame: the package holds the copy in its place, the picture lies beside the package in assets/, and
+# the page fetches it after its first frame (BrowserPage).
+file(GLOB_RECURSE _previews RELATIVE ${PUSTOSH_WEB_ASSETS} CONFIGURE_DEPENDS ${PUSTOSH_WEB_ASSETS}/*.preview.png)
+set(PUSTOSH_WEB_LATER)
+set(_preview_options)
+foreach(_preview ${_previews})
+  string(REGEX REPLACE "\\.preview\\.png$" ".png" _whole ${_preview})
+  list(APPEND PUSTOSH_WEB_LATER ${_whole})
+  list(APPEND _preview_options "SHELL:--exclude-file */${_whole}"
+       "SHELL:--preload-file ${PUSTOSH_WEB_ASSETS}/${_preview}@/assets/${_whole}")
+endforeach()
+list(JOIN PUSTOSH_WEB_LATER "|" PUSTOSH_WEB_LATER_FILES)
+target_compile_definitions(engine_sdl PRIVATE PUSTOSH_WEB_LATER="${PUSTOSH_WEB_LATER_FILES}")
+
 # The page: index.html, its script, the module and the packed assets, all under build-web/. The music
 # stays out of the package, which the first frame waits for: it lies beside it in assets/, and the game
 # fetches a piece when it first plays it.
@@ -30,6 +45,7 @@ set(PUSTOSH_WEB_LINK_OPTIONS
   "SHELL:--js-library ${_web}/library_pustosh.js"
   "SHELL:--preload-file ${PUSTOSH_WEB_ASSETS}@/assets"
   "SHELL:--exclude-file */GameSounds/Music/*"
+  ${_preview_options}
   -lidbfs.js
   -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=64MB

@@ -77,6 +77,17 @@ try {
     assert.ok(order.music.every((m) => m.file.endsWith('.ogg')), JSON.stringify(order));
   });
 
+  await check('the map picture, left out of the package for a small copy, is fetched after the first frame', async () => {
+    await page.waitForFunction(() => performance.getEntriesByType('resource')
+      .some((e) => e.name.endsWith('/Image/UI/map.png')), null, { timeout: 30000 });
+    const map = await page.evaluate(() => ({
+      firstFrame: Module.frames.firstDrawnAt,
+      fetched: performance.getEntriesByType('resource').filter((e) => e.name.endsWith('/Image/UI/map.png'))
+        .map((e) => e.startTime),
+    }));
+    assert.ok(map.fetched.length === 1 && map.fetched[0] > map.firstFrame, JSON.stringify(map));
+  });
+
   await check('a finger on the start screen\'s new game opens the main scene', async () => {
     await game.shot('0-start');
     await game.tap('Canvas/Menu/NewGame');

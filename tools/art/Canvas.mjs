@@ -34,6 +34,22 @@ export class Canvas {
     }
 }
 
+// The canvas at a smaller size, each pixel the mean of the ones it covers.
+export function shrink(canvas, width, height) {
+    const out = new Canvas(width, height);
+    const fx = canvas.width / width;
+    const fy = canvas.height / height;
+    out.forEach((x, y) => {
+        const sum = [0, 0, 0, 0];
+        let n = 0;
+        for (let sy = Math.floor(y * fy); sy < Math.floor((y + 1) * fy); ++sy)
+            for (let sx = Math.floor(x * fx); sx < Math.floor((x + 1) * fx); ++sx, ++n)
+                canvas.get(sx, sy).forEach((v, k) => (sum[k] += v));
+        out.set(x, y, sum.map((v) => v / n), sum[3] / n);
+    });
+    return out;
+}
+
 export function hex(text) {
     const v = parseInt(text.slice(1, 7), 16);
     return [((v >> 16) & 255) / 255, ((v >> 8) & 255) / 255, (v & 255) / 255];

@@ -7,7 +7,7 @@
 import { mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import { dirname, join } from "node:path";
 
-import { Canvas } from "./Canvas.mjs";
+import { Canvas, shrink } from "./Canvas.mjs";
 import { encodePng } from "./Png.mjs";
 import { paintFrame } from "./frames.mjs";
 import { paintMap, paintWasteland } from "./scenery.mjs";
@@ -50,5 +50,10 @@ for (const [picture, entry] of Object.entries(scenery)) {
     // A grain the painter left out goes with the picture, for the game to lay over it as it loads it.
     const grain = paint(canvas, entry, style.palette);
     save(picture, canvas, grain ? { grain: `${grain.amount} ${grain.seed}` } : {});
+    // A small copy of a picture the web page fetches after its first frame, to show until it has come.
+    if (entry.previewWidth) {
+        const width = entry.previewWidth;
+        save(`${picture}.preview`, shrink(canvas, width, Math.round((width * entry.height) / entry.width)));
+    }
 }
 console.log(`make-art: ${Object.keys(frames).length + Object.keys(scenery).length} pictures`);

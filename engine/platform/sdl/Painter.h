@@ -26,6 +26,7 @@ public:
 
     const TextCache& Texts() const { return texts_; }
     const PictureCache& Pictures() const { return pictures_; }
+    PictureCache& Pictures() { return pictures_; }
     const ScaledPictureCache& Scaled() const { return scaled_; }
 
 private:

@@ -76,6 +76,13 @@ float PictureCache::Aspect(SDL_Renderer* renderer, const std::filesystem::path& 
     return aspect;
 }
 
+void PictureCache::Forget(const std::filesystem::path& file) {
+    const std::string name = file.string();
+    std::erase_if(entries_,
+                  [&name](const auto& e) { return e.first == name || e.first.starts_with(name + '|'); });
+    aspects_.erase(name);
+}
+
 void PictureCache::EndFrame() {
     std::erase_if(entries_, [this](const auto& e) { return e.second.lastUsed + kKeepFrames < frame_; });
     ++frame_;

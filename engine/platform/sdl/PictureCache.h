@@ -19,6 +19,8 @@ public:
     float Aspect(SDL_Renderer* renderer, const std::filesystem::path& file);
     // After a drawn frame: forgets what has not been drawn for a while.
     void EndFrame();
+    // Forgets what was read from the file, which has changed: it is read again when next drawn.
+    void Forget(const std::filesystem::path& file);
 
     std::size_t Rasterizations() const { return rasterizations_; }
 

@@ -136,8 +136,13 @@ SdlFrontEnd::SdlFrontEnd(Engine& engine, const std::filesystem::path& assets, Mo
         });
     if (mode == Mode::Window) {
 #ifdef __EMSCRIPTEN__
-        page_ = std::make_unique<BrowserPage>(engine_,
-                                              [this](const std::string& path) { return WindowRectOf(path); });
+        page_ = std::make_unique<BrowserPage>(
+            engine_, [this](const std::string& path) { return WindowRectOf(path); },
+            [this](const std::filesystem::path& file) {
+                painter_->Pictures().Forget(file);
+                redraw_ = true;
+                engine_.AskNextFrame();
+            });
 #endif
         mixer_ = mixer;
 #ifndef __EMSCRIPTEN__

@@ -2,7 +2,9 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <utility>
@@ -107,7 +109,8 @@ void FetchFromServer(const std::string& file, std::function<void(std::optional<A
 }
 }  // namespace
 
-BrowserPage::BrowserPage(Engine& engine, Locator locate) : engine_(engine), locate_(std::move(locate)) {
+BrowserPage::BrowserPage(Engine& engine, Locator locate, Arrived arrived)
+    : engine_(engine), locate_(std::move(locate)), arrived_(std::move(arrived)) {
     current = this;
     AssetLoader::Of(engine_).SetFetcher(&FetchFromServer);
     FileExchange::Shared().SetWay(&Download, &Pick);
@@ -138,9 +141,33 @@ void BrowserPage::AfterFrame(bool drew, double milliseconds) {
         shown = true;
         for (Fetch* fetch : std::exchange(waiting, {}))
             Start(fetch);
+        FetchLaterFiles();
     }
     firstDrawn_ = firstDrawn_ || drew;
     SaveIfCommitted();
+}
+
+void BrowserPage::FetchLaterFiles() {
+    // The build's list (cmake/Web.cmake): files whose small copies the package holds in their places.
+    const std::string later = PUSTOSH_WEB_LATER;
+    for (std::size_t from = 0; from < later.size();) {
+        const std::size_t to = std::min(later.find('|', from), later.size());
+        const std::string file = later.substr(from, to - from);
+        from = to + 1;
+        FetchFromServer(file, [this, file](std::optional<AssetLoader::Bytes> bytes) {
+            if (!bytes) return;  // logged; the small copy stays
+            const std::filesystem::path path = AssetLoader::Of(engine_).Root() / file;
+            std::ofstream out(path, std::ios::binary | std::ios::trunc);
+            out.write(reinterpret_cast<const char*>(bytes->data()),
+                      static_cast<std::streamsize>(bytes->size()));
+            if (!out) {
+                Log::Write("BrowserPage: cannot write " + path.string());
+                return;
+            }
+            out.close();
+            arrived_(path);
+        });
+    }
 }
 
 PreferenceStore& BrowserPage::Prefs() {

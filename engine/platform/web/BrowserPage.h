@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -22,8 +23,10 @@ class BrowserPage {
 public:
     // Where an object at a scene path is drawn, in the page's units; nothing when it is not shown.
     using Locator = std::function<std::optional<Rect>(const std::string& path)>;
+    // Told of each asset file the page fetched after the first frame to put in place of its small copy.
+    using Arrived = std::function<void(const std::filesystem::path& file)>;
 
-    BrowserPage(Engine& engine, Locator locate);
+    BrowserPage(Engine& engine, Locator locate, Arrived arrived);
     ~BrowserPage();
     BrowserPage(const BrowserPage&) = delete;
     BrowserPage& operator=(const BrowserPage&) = delete;
@@ -45,8 +48,11 @@ private:
     static int Watch(void* self, SDL_Event* event);
     void SaveIfCommitted();
 
+    void FetchLaterFiles();
+
     Engine& engine_;
     Locator locate_;
+    Arrived arrived_;
     std::uint64_t savedCommits_ = 0;
     bool resumed_ = false;
     bool firstDrawn_ = false;
