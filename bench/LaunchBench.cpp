@@ -136,14 +136,14 @@ void BM_PeakMemoryInPlay(benchmark::State& state) {
 }
 BENCHMARK(BM_PeakMemoryInPlay)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 
-// The main screen left alone once its bars have settled: processor time over ten seconds of wall time,
-// sampled from the sixth second after the first frame on, so start-up and the bars' first glide are
-// left out; and how soon it came to rest.
-void BM_MainStaticScreenTenSeconds(benchmark::State& state) {
+// A screen left alone once it has settled (the main screen's bars glide in first): processor time over
+// ten seconds of wall time, sampled from the sixth second after the first frame on, so start-up is left
+// out; and how soon it came to rest.
+void BM_SettledScreenTenSeconds(benchmark::State& state, const char* scene) {
     WindowedGame::Result run;
     for (auto _ : state) {
         WindowedGame::Folder data;
-        WindowedGame::Launch launch("Main", data.path, 1200);
+        WindowedGame::Launch launch(scene, data.path, 1200);
         launch.sampleFrom = 6;
         launch.sampleFor = 10;
         run = WindowedGame::Run(launch);
@@ -160,7 +160,14 @@ void BM_MainStaticScreenTenSeconds(benchmark::State& state) {
     state.counters["rest_after_s"] = run.restSeconds;
     state.counters["frames_before_rest"] = run.framesBeforeRest;
 }
-BENCHMARK(BM_MainStaticScreenTenSeconds)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(BM_SettledScreenTenSeconds, Main, "Main")
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(BM_SettledScreenTenSeconds, Start, "Start")
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 // A music cross-fade on "Main": the settings opened once the bars have settled, the other music chosen,
 // and the processor time of the fade's middle 0.7 s (it runs about a second: frames at 60 a second that

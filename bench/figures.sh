@@ -29,7 +29,7 @@ load before
     --benchmark_out_format=json >/dev/null
 load after
 results=("$out/offscreen.json")
-display='FirstFrameOfStartAndMain|PeakMemoryInPlay|MainStaticScreen|MusicCrossFade'
+display='FirstFrameOfStartAndMain|PeakMemoryInPlay|SettledScreen|MusicCrossFade'
 if command -v xvfb-run >/dev/null && "$build/bench/pustosh_bench" --benchmark_list_tests \
     --benchmark_filter="$filter" | grep -Eq "$display"; then
     load "before the x11 run"
