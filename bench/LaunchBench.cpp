@@ -169,6 +169,34 @@ BENCHMARK_CAPTURE(BM_SettledScreenTenSeconds, Start, "Start")
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 
+// A drag in the bag at 60 frames a second: an item dragged from one slot to another and back, 40 times
+// (16 frames each), and the processor time of 5 s of it, from the third second on.
+void BM_DragInTheBag(benchmark::State& state) {
+    constexpr double kFor = 5;
+    std::string script = "frames 150\n";
+    for (int i = 0; i < 20; ++i)
+        script +=
+            "drag Canvas/Inventory/Slot1 Canvas/Inventory/Slot12\n"
+            "drag Canvas/Inventory/Slot12 Canvas/Inventory/Slot1\n";
+    script += "quit\n";
+    WindowedGame::Result run;
+    for (auto _ : state) {
+        WindowedGame::Folder data;
+        WindowedGame::Launch launch("Main", data.path);
+        launch.script = script;
+        launch.sampleFrom = 3;
+        launch.sampleFor = kFor;
+        run = WindowedGame::Run(launch);
+        if (!run.ok) {
+            state.SkipWithError("the game did not run");
+            return;
+        }
+        state.SetIterationTime(kFor);
+    }
+    state.counters["cpu_percent_of_one_core"] = 100 * run.sampledCpuSeconds / kFor;
+}
+BENCHMARK(BM_DragInTheBag)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+
 // A music cross-fade on "Main": the settings opened once the bars have settled, the other music chosen,
 // and the processor time of the fade's middle 0.7 s (it runs about a second: frames at 60 a second that
 // draw nothing, two musics mixed). Beside it the same stretch with the settings closed instead.

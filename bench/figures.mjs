@@ -53,6 +53,7 @@ const figures = [
   ['main', /^BM_SettledScreenTenSeconds\/Start/, 'cpu_percent_of_one_core', 'the start screen the same way', 0.5, '%'],
   ['main', /^BM_SettledScreenTenSeconds\/Start/, 'mixing_percent_of_one_core', 'of it, the music\'s mixing', null, '%'],
   ['main', /^BM_SettledScreenTenSeconds\/Start/, 'rest_after_s', 'from the launch to its first rest', 2, 's'],
+  ['main', /^BM_DragInTheBag/, 'cpu_percent_of_one_core', 'a drag in the bag at 60 frames a second: processor time, every thread', 20, '%'],
   ['main', /^BM_MusicCrossFade/, 'cpu_percent_of_one_core', 'a music cross-fade on "Main": processor time while it runs, every thread', 5, '%'],
   ['main', /^BM_MusicCrossFade/, 'mixing_percent_of_one_core', 'of it, mixing the two musics', null, '%'],
   ['main', /^BM_MusicCrossFade/, 'without_fade_percent_of_one_core', 'the same frames without a fade (the settings closed instead)', null, '%'],

@@ -25,16 +25,18 @@ trap 'rm -rf "$out"' EXIT
 load() { echo "load $1: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores, $(date -u +%H:%M) UTC"; }
 echo "$(grep -m1 CMAKE_BUILD_TYPE: "$build/CMakeCache.txt" | cut -d= -f2) build in $build"
 load before
-"$build/bench/pustosh_bench" --benchmark_filter="$filter" --benchmark_out="$out/offscreen.json" \
-    --benchmark_out_format=json >/dev/null
+# What the benchmarks print besides their results is shown only when one fails.
+bench() { "$@" >/dev/null 2>"$out/errors.txt" || { cat "$out/errors.txt" >&2; exit 1; }; }
+bench "$build/bench/pustosh_bench" --benchmark_filter="$filter" --benchmark_out="$out/offscreen.json" \
+    --benchmark_out_format=json
 load after
 results=("$out/offscreen.json")
-display='FirstFrameOfStartAndMain|PeakMemoryInPlay|SettledScreen|MusicCrossFade'
+display='FirstFrameOfStartAndMain|PeakMemoryInPlay|SettledScreen|DragInTheBag|MusicCrossFade'
 if command -v xvfb-run >/dev/null && "$build/bench/pustosh_bench" --benchmark_list_tests \
     --benchmark_filter="$filter" | grep -Eq "$display"; then
     load "before the x11 run"
-    PUSTOSH_BENCH_VIDEO=x11 xvfb-run -a -s "-screen 0 1280x720x24" "$build/bench/pustosh_bench" \
-        --benchmark_filter="$display" --benchmark_out="$out/x11.json" --benchmark_out_format=json >/dev/null
+    PUSTOSH_BENCH_VIDEO=x11 bench xvfb-run -a -s "-screen 0 1280x720x24" "$build/bench/pustosh_bench" \
+        --benchmark_filter="$display" --benchmark_out="$out/x11.json" --benchmark_out_format=json
     load after
     results+=("on the x11 driver (Xvfb 1280x720)=$out/x11.json")
 fi
