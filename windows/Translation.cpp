@@ -73,7 +73,7 @@ constexpr std::pair<std::string_view, std::string_view> kTexts[] = {
     {"У торговца", "The trader's"},
     {"Убежище", "Shelter"},
     {"Уйти", "Leave"},
-    {"Химия", "Chemicals"},
+    {"Химия", "Chemical"},
     {"Чтобы продать, нажмите на предмет в рюкзаке", "To sell, tap an item in the backpack"},
     {"Электро", "Electro"},
     {"Энергия", "Energy"},

@@ -277,9 +277,17 @@ TEST_F(PhoneLayoutTest, StartScreenControlsOnEveryShape) {
 }
 
 TEST_F(PhoneLayoutTest, MainScreenControlsOnEveryShapeWithTheCornerControlsInTheirCorner) {
-    for (const Shape& shape : kShapes) {
-        SCOPED_TRACE(shape.name);
+    std::vector<std::pair<Shape, const char*>> runs;
+    for (const Shape& shape : kShapes)
+        runs.emplace_back(shape, "RUS");
+    // The English captions, as the remembered language puts them: the small phone both ways.
+    runs.emplace_back(kShapes[4], "ENG");
+    runs.emplace_back(kShapes[5], "ENG");
+    for (const auto& [shape, language] : runs) {
+        SCOPED_TRACE(std::string(shape.name) + " " + language);
+        engine.Prefs().SetString(SettingsMemory::kKey, std::string(R"({"language":")") + language + "\"}");
         Open("Main", shape);
+        ASSERT_EQ(PlayerData::data.language, language);
         // The help and the settings controls keep their distance to the top-right corner: as on the
         // reference screen, whatever the width.
         const float right = engine.ScreenSize().x;
