@@ -28,6 +28,7 @@
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/DrawOrder.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/Rect.h"
@@ -83,6 +84,14 @@ const Shape kShapes[] = {
     {"native 1280x720", 1280, 720, 1},
     {"native 2400x1080", 2400, 1080, 1},
     {"native 1600x1200", 1600, 1200, 1},
+};
+
+// A text as drawn: where its lines lie, in canvas units.
+struct Text {
+    std::string path;
+    Rect rect;
+    const Canvas* canvas;
+    float size;
 };
 
 // The smallest control side and text found on a shape, in dp.
@@ -159,6 +168,7 @@ protected:
     }
     // Every shown text under `root` fits its rectangle: none is cut at an edge.
     void ExpectTextsFit(const SceneObject* root = nullptr) {
+        std::vector<Text> drawn;
         for (const auto& [object, canvas] : DrawOrder::Collect(engine)) {
             const auto* label = object->GetComponent<Label>();
             if (!canvas || !label || !label->Running() || !label->Visible() || !Under(*object, root))
@@ -175,14 +185,56 @@ protected:
             for (const auto& line : lines)
                 widest = std::max(widest, line.width);
             SCOPED_TRACE(object->Path() + ": " + label->Text());
-            EXPECT_LE(static_cast<float>(lines.size()) * TextMetrics::LineHeightAt(size), box.y + 1);
+            const float tall = static_cast<float>(lines.size()) * TextMetrics::LineHeightAt(size);
+            EXPECT_LE(tall, box.y + 1);
             EXPECT_LE(widest, box.x + 1);
             if (label->Text().empty()) continue;
+            drawn.push_back({object->Path(), Drawn(*object, *label, widest, tall), canvas, size});
+            // Inside the panel it is written on (a price may hang under its slot).
+            for (const SceneObject* p = object->Parent(); p; p = p->Parent()) {
+                if (!p->GetComponent<Image>() || IsControl(*p)) continue;
+                const Rect on = Rect::OfObject(*p);
+                const Rect text = drawn.back().rect;
+                EXPECT_TRUE(text.left >= on.left - 1 && text.Right() <= on.Right() + 1 &&
+                            text.top >= on.top - 1 && text.Bottom() <= on.Bottom() + 1)
+                    << "spills out of " << p->Path() << ": " << text.left << "," << text.top << " "
+                    << text.width << "x" << text.height << " in " << on.left << "," << on.top << " "
+                    << on.width << "x" << on.height;
+                break;
+            }
             const float dp = size * dpPerUnit;
             EXPECT_GE(dp, size > kCaptionFont ? kBodyText : kCaption);
             Smallest& smallest = found[current];
             smallest.text = std::min(smallest.text, dp);
         }
+        // No text is written over another.
+        for (std::size_t i = 0; i < drawn.size(); ++i)
+            for (std::size_t j = i + 1; j < drawn.size(); ++j) {
+                const Text& a = drawn[i];
+                const Text& b = drawn[j];
+                if (a.canvas != b.canvas || Nested(a.path, b.path) || Nested(b.path, a.path)) continue;
+                // A line is taller than its letters by the font's leading,
+                const float ia = a.rect.height * 0.1f;
+                const float ib = b.rect.height * 0.1f;
+                // and words side by side keep a space between them.
+                const float space = std::min(a.size, b.size) * 0.25f;
+                const bool apart =
+                    a.rect.Right() + space <= b.rect.left || b.rect.Right() + space <= a.rect.left ||
+                    a.rect.Bottom() - ia <= b.rect.top + ib || b.rect.Bottom() - ib <= a.rect.top + ia;
+                EXPECT_TRUE(apart) << a.path << " is written over " << b.path;
+            }
+    }
+    // Where a label's text is drawn in its rectangle, by its alignment, in canvas units.
+    static Rect Drawn(const SceneObject& object, const Label& label, float wide, float tall) {
+        const Rect box = Rect::OfObject(object);
+        const int align = static_cast<int>(label.GetAlignment());
+        const float x = align % 3 == 0   ? box.left
+                        : align % 3 == 1 ? box.left + (box.width - wide) / 2
+                                         : box.Right() - wide;
+        const float y = align / 3 == 0   ? box.top
+                        : align / 3 == 1 ? box.top + (box.height - tall) / 2
+                                         : box.Bottom() - tall;
+        return {x, y, wide, tall};
     }
 
     static bool IsControl(const SceneObject& o) {
