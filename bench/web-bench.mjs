@@ -62,7 +62,7 @@ for (let run = 0; run < runs; run++) {
   await page.waitForTimeout(500);
   firstBytes.push(sent.filter((body) => body.at <= first.epoch).reduce((sum, body) => sum + body.bytes, 0));
   allBytes.push(sent.reduce((sum, body) => sum + body.bytes, 0));
-  lastRun = sent;
+  lastRun = sent.map((body) => ({ ...body, before: body.at <= first.epoch }));
   await page.close();
   const again = await context.newPage();
   await again.goto(server.url);
@@ -94,10 +94,9 @@ for (let run = 0; run < 3; run++) {
   rmSync(profile, { recursive: true, force: true });
 }
 server.close();
-const byFile = new Map();
-for (const body of lastRun) byFile.set(body.path, (byFile.get(body.path) ?? 0) + body.bytes);
-console.log('sent in the last first start, gzipped:');
-for (const [path, bytes] of byFile) console.log(`  ${decodeURIComponent(path)}: ${mb(bytes)} MB`);
+console.log('sent in the last first start, gzipped, in order:');
+for (const body of lastRun)
+  console.log(`  ${decodeURIComponent(body.path)}: ${mb(body.bytes)} MB${body.before ? ', before the first frame' : ''}`);
 const beforeFirst = median(firstBytes);
 const inAll = median(allBytes);
 const firstMs = median(firsts);
