@@ -433,7 +433,8 @@ TEST_F(PhoneLayoutTest, EveryWindowKindKeepsItsControlsOnTheScreenAndThumbSized)
             map.Go(static_cast<int>(map.Book().places.size()) - 1);
         });
         EXPECT_EQ(kinds.size(), 12U) << "eight item windows, the notice, the trade window, a place, a report";
-        // The short message that confirms an action lies on the screen, under the top bar.
+        // The short message that confirms an action lies on the screen, under the top bar, at its bottom
+        // (upright, its middle is where a window shows the figures the action changed).
         ToastMessage::Show(engine, "Отделено: «7,62х54» ×10");
         Settle();
         SceneObject* toast = engine.GetScene().Find("ToastWindow");
@@ -441,6 +442,7 @@ TEST_F(PhoneLayoutTest, EveryWindowKindKeepsItsControlsOnTheScreenAndThumbSized)
         const Rect plate = OnScreen(*toast->FindChild("Panel"));
         EXPECT_GE(plate.top, topBar.Bottom());
         EXPECT_LE(plate.Bottom(), engine.ScreenSize().y);
+        EXPECT_GE(plate.Bottom(), engine.ScreenSize().y - 100 / dpPerUnit);
         ExpectTextsFit(toast);
         engine.Destroy(*toast);
         backend.Step();
