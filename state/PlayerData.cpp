@@ -242,7 +242,11 @@ void PlayerData::Save() {
 }
 
 void PlayerData::SaveAll() {
-    if (data.inventory) data.inventory->SaveInventorySlots();
+    if (data.inventory) {
+        // An item taken off is in neither place until it lands: it lands now, or a save would lose it.
+        data.inventory->FinishWaitingAdds();
+        data.inventory->SaveInventorySlots();
+    }
     Save();
     GetEngine().Prefs().WriteOut();
 }
@@ -289,8 +293,6 @@ void PlayerData::OnStart() {
 }
 
 void PlayerData::OnQuit() {
-    // The last save holds every item taken off, even one still on its way into the bag.
-    if (data.inventory) data.inventory->FinishWaitingAdds();
     SaveAll();
 }
 

@@ -150,7 +150,8 @@ public:
 
     // Writes the record and the five worn items under the six fixed keys; an empty place as kNothingWorn.
     static void Save();
-    // Every slot, then Save(); committed at once, all of it or none.
+    // Every item on its way into the bag landed, every slot, then Save(); committed at once, all of it
+    // or none.
     void SaveAll();
     // The record, the worn items and every slot, from keys built from this object's name. A place saved
     // as kNothingWorn is emptied; one the scene gave no starting item gets its saved item made anew.

@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "engine/core/Engine.h"
+#include "engine/scene/SceneLoader.h"
 #include "engine/ui/Label.h"
 #include "inventory/Inventory.h"
 #include "inventory/InventorySlot.h"
@@ -276,4 +277,27 @@ TEST_F(MainSceneItemWindowsTest, TakingOffIsRefusedWithANoticeAndNothingMovesWit
         backend.Tap(At("NoticeWindow/Panel/CloseButton"));
         backend.Tap(At(std::string(c.window) + "/Panel/CloseButton"));
     }
+}
+
+TEST_F(MainSceneItemWindowsTest, LeavingForTheStartScreenRightAfterTakingOffKeepsTheItemInTheSave) {
+    const SceneLoader loader(PUSTOSH_ASSETS);
+    engine.SetSceneSource(loader.Source());
+    PlayerData::Data& data = PlayerData::data;
+    const std::string helmet = data.head->nameRus;
+    backend.Tap(At("Canvas/Tabs/EquipmentTab"));
+    backend.Tap(At("Canvas/Pages/Equipment/Head"));
+    // The back button pressed in the frame the item comes off, before it has landed in the bag.
+    const Vec2 back = At("Canvas/TopBar/BackButton");
+    backend.PointerDown(At("HeadWindow/Panel/TakeOff"));
+    backend.Step();
+    backend.PointerUp(At("HeadWindow/Panel/TakeOff"));
+    backend.Step();
+    ASSERT_FALSE(data.head);
+    backend.Tap(back);
+    backend.RunFor(0.1);
+    ASSERT_EQ(engine.GetScene().Find("Canvas/TopBar"), nullptr) << "the start screen is shown";
+
+    StartMain();
+    EXPECT_FALSE(data.head);
+    EXPECT_EQ(Held(helmet), 1) << "the helmet taken off is in the saved bag";
 }
