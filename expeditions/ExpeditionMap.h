@@ -25,11 +25,11 @@ public:
     // The saved key of the last expedition's seed and place, written before it is resolved.
     static constexpr const char* kSeedKey = "Expedition";
     // Markers stand at least this far apart on either axis (a 64-unit marker and the 12 a thumb needs
-    // between two controls), their centres inside these bounds of the page: under its header and left
-    // of the zoom buttons.
+    // between two controls), their centres inside these bounds of the page: a marker's top under its
+    // header (which ends at -106), its bottom above the frame's rim, left of the zoom buttons.
     static constexpr float kMarkerGap = 76;
-    static constexpr engine::Vec2 kBoundsMin{-196, -106};
-    static constexpr engine::Vec2 kBoundsMax{94, 112};
+    static constexpr engine::Vec2 kBoundsMin{-196, -70};
+    static constexpr engine::Vec2 kBoundsMax{94, 106};
 
     engine::Ref<Map> zoom;
     engine::Ref<engine::SceneObject> markers;  // the markers' parent, in the map picture's frame

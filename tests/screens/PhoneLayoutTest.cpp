@@ -463,8 +463,10 @@ TEST_F(PhoneLayoutTest, ThePlaceMarkersStayApartOnThePageAtEveryZoom) {
         ExpectOnScreenAndThumbSized(controls);
         ExpectNoOverlaps(controls);
         const Rect inside = Rect::OfObject(page);
+        const Rect header = Rect::OfObject(*page.FindChild("Header"));
         for (const auto& marker : page.FindChild("Places")->Children()) {
             const Rect at = Rect::OfObject(*marker);
+            EXPECT_GE(at.top, header.Bottom()) << marker->Name();
             EXPECT_GE(at.left, inside.left) << marker->Name();
             EXPECT_LE(at.Right(), inside.Right()) << marker->Name();
             EXPECT_LE(at.Bottom(), inside.Bottom()) << marker->Name();
