@@ -64,18 +64,25 @@ double PictureGrain::Hash(std::int32_t x, std::int32_t y, std::int32_t seed) {
 
 SurfacePtr PictureGrain::LaidOver(SurfacePtr picture) const {
     if (!picture) return picture;
-    SurfacePtr rgba(SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!rgba) return rgba;
-    auto* rows = static_cast<unsigned char*>(rgba->pixels);
-    for (int y = 0; y < rgba->h; ++y) {
-        unsigned char* p = rows + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
-        for (int x = 0; x < rgba->w; ++x, p += 4) {
-            const double k = 1.0 - amount / 2.0 + amount * Hash(x, y, seed);
+    // Three bytes a pixel are all colour; anything else becomes RGBA, whose fourth byte is left alone.
+    const Uint32 format = picture->format->format;
+    const bool rgb = format == SDL_PIXELFORMAT_RGB24 || format == SDL_PIXELFORMAT_BGR24;
+    SurfacePtr out = rgb ? std::move(picture)
+                         : SurfacePtr(SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!out) return out;
+    const int bytes = rgb ? 3 : 4;
+    // In 16.16 fixed point: a whole picture is millions of pixels, laid over before its first frame.
+    auto* rows = static_cast<unsigned char*>(out->pixels);
+    for (int y = 0; y < out->h; ++y) {
+        unsigned char* p = rows + static_cast<std::ptrdiff_t>(y) * out->pitch;
+        for (int x = 0; x < out->w; ++x, p += bytes) {
+            const auto k = static_cast<std::uint32_t>(
+                std::lround((1.0 - amount / 2.0 + amount * Hash(x, y, seed)) * 65536.0));
             for (int c = 0; c < 3; ++c)
-                p[c] = static_cast<unsigned char>(std::min(255.0, std::round(p[c] * k)));
+                p[c] = static_cast<unsigned char>(std::min<std::uint32_t>(255, (p[c] * k + 32768) >> 16));
         }
     }
-    return rgba;
+    return out;
 }
 
 }  // namespace engine

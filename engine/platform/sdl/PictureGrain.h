@@ -23,7 +23,8 @@ public:
     static std::optional<PictureGrain> Of(const std::filesystem::path& file);
     // The art tools' hash of a lattice point and a seed, from 0 to 1.
     static double Hash(std::int32_t x, std::int32_t y, std::int32_t seed);
-    // The picture with the grain laid over it, as 32-bit RGBA; null when it cannot be converted.
+    // The picture with the grain laid over it: in place when it is 24-bit RGB, otherwise as 32-bit RGBA
+    // with its alpha kept; null when it cannot be converted.
     SurfacePtr LaidOver(SurfacePtr picture) const;
 };
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -88,23 +89,31 @@ TEST(PictureGrainTest, ReadFromTheFileAndOnlyWhenWellFormed) {
     EXPECT_TRUE(loaded) << IMG_GetError();
 }
 
-TEST(PictureGrainTest, LaidOverEachPixelByItsPlace) {
+TEST(PictureGrainTest, LaidOverEachPixelByItsPlaceAlphaKept) {
     ScratchFolder scratch;
-    SurfacePtr loaded(IMG_Load(GreyPng(scratch, "a.png", "").string().c_str()));
-    ASSERT_TRUE(loaded);
-    const SurfacePtr grained = PictureGrain{0.5f, 11}.LaidOver(std::move(loaded));
-    ASSERT_TRUE(grained);
-    ASSERT_EQ(grained->format->format, SDL_PIXELFORMAT_RGBA32);
-    for (int y = 0; y < 2; ++y)
-        for (int x = 0; x < 3; ++x) {
-            const auto* p = static_cast<const unsigned char*>(grained->pixels) + y * grained->pitch + x * 4;
-            const int expected =
-                static_cast<int>(std::round(100 * (0.75 + 0.5 * PictureGrain::Hash(x, y, 11))));
-            EXPECT_EQ(p[0], expected) << x << "," << y;
-            EXPECT_EQ(p[1], expected);
-            EXPECT_EQ(p[2], expected);
-            EXPECT_EQ(p[3], 255) << "alpha stays";
-        }
+    SurfacePtr rgb(IMG_Load(GreyPng(scratch, "a.png", "").string().c_str()));
+    ASSERT_TRUE(rgb);
+    SurfacePtr rgba(SDL_ConvertSurfaceFormat(rgb.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    SDL_SetSurfaceBlendMode(rgba.get(), SDL_BLENDMODE_NONE);
+    SDL_FillRect(rgba.get(), nullptr, SDL_MapRGBA(rgba->format, 100, 100, 100, 77));
+    for (SurfacePtr* picture : {&rgb, &rgba}) {
+        const bool alpha = picture == &rgba;
+        const SurfacePtr grained = PictureGrain{0.5f, 11}.LaidOver(std::move(*picture));
+        ASSERT_TRUE(grained);
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < 3; ++x) {
+                Uint8 r = 0, g = 0, b = 0, a = 0;
+                const auto* row = static_cast<const unsigned char*>(grained->pixels) + y * grained->pitch;
+                Uint32 pixel = 0;
+                std::memcpy(&pixel, row + x * grained->format->BytesPerPixel, grained->format->BytesPerPixel);
+                SDL_GetRGBA(pixel, grained->format, &r, &g, &b, &a);
+                const double expected = 100 * (0.75 + 0.5 * PictureGrain::Hash(x, y, 11));
+                EXPECT_NEAR(r, expected, 0.51) << x << "," << y;
+                EXPECT_EQ(g, r);
+                EXPECT_EQ(b, r);
+                EXPECT_EQ(a, alpha ? 77 : 255) << "alpha stays";
+            }
+    }
     EXPECT_FALSE((PictureGrain{0.5f, 11}.LaidOver(nullptr)));
 }
 
