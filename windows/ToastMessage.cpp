@@ -1,8 +1,11 @@
 #include "windows/ToastMessage.h"
 
+#include <climits>
+
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Canvas.h"
 
 namespace {
 const engine::ClassRegistrar<ToastMessage> registrar("ToastMessage");
@@ -17,6 +20,8 @@ void ToastMessage::Show(engine::Engine& engine, const std::string& text) {
         toast->CloseMessage();
     auto* toast = dynamic_cast<ToastMessage*>(OpenNamed(engine, "ToastWindow"));
     if (!toast) return;
+    // Above any order a window takes, so a window opened while it shows does not hide it.
+    if (auto* canvas = toast->Owner().GetComponent<engine::Canvas>()) canvas->sortingOrder = INT_MAX;
     if (toast->descText) toast->descText->SetText(text);
     engine.Destroy(toast->Owner(), toast->seconds);
 }

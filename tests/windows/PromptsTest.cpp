@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Canvas.h"
 #include "state/PlayerData.h"
 #include "tests/screens/MainSceneFixture.h"
 #include "windows/ConfirmAction.h"
@@ -73,6 +74,14 @@ TEST_F(PromptsTest, AShortMessageTakesThePlaceOfTheLastAndLeavesByItself) {
     backend.Step();
     EXPECT_EQ(OpenCount("ToastWindow"), 1);
     EXPECT_EQ(TextOf("ToastWindow/Panel/Text"), "+35 здоровья");
+    // A window the player opens while it shows draws under it.
+    backend.Tap(At("Canvas/Inventory/Slot1"));
+    backend.Step();
+    const auto order = [this](const char* window) {
+        return engine.GetScene().Find(window)->GetComponent<Canvas>()->sortingOrder;
+    };
+    ASSERT_EQ(OpenCount("AmmoWindow"), 1);
+    EXPECT_GT(order("ToastWindow"), order("AmmoWindow"));
     backend.RunFor(2.1);
     EXPECT_EQ(OpenCount("ToastWindow"), 0);
 }
