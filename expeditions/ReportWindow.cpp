@@ -14,6 +14,8 @@ namespace {
 const engine::ClassRegistrar<ReportWindow> registrar("ReportWindow");
 
 constexpr float kColumn = 280;
+// Upright the two columns close up to fit the narrower window (its cells are narrower too).
+constexpr float kUprightColumn = 212;
 constexpr float kRow = 60;
 
 void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
@@ -46,8 +48,10 @@ void ReportWindow::Show(const Place& place, const ExpeditionReport& report) {
         child->SetActive(i < shown);
         if (i >= shown) continue;
         const auto& [found, count] = articles[i];
-        child->localPosition = {(static_cast<float>(i % 2) - 0.5f) * kColumn,
-                                (static_cast<float>(i / 2) + 0.5f) * kRow - items->size.y / 2, 0};
+        const float side = static_cast<float>(i % 2) - 0.5f;
+        child->localPosition = {side * kColumn, (static_cast<float>(i / 2) + 0.5f) * kRow - items->size.y / 2,
+                                0};
+        child->upright.shift.x = side * (kUprightColumn - kColumn);
         if (auto* icon = child->FindChild("Icon"))
             if (auto* image = icon->GetComponent<engine::Image>())
                 image->picture = engine::AssetLoader::Of(GetEngine()).LoadPicture(found->picture);

@@ -237,6 +237,26 @@ protected:
         return {x, y, wide, tall};
     }
 
+    // Every picture in a window lies on its panel.
+    static void ExpectPicturesOnPanel(const SceneObject& window) {
+        const SceneObject& panel = *window.FindChild("Panel");
+        const Rect on = OnScreen(panel);
+        ForEachUnder(panel, [&](const SceneObject& o) {
+            const auto* image = o.GetComponent<Image>();
+            if (!image || !image->visible || !o.ActiveInHierarchy()) return;
+            const Rect at = OnScreen(o);
+            EXPECT_TRUE(at.left >= on.left - 1 && at.Right() <= on.Right() + 1 && at.top >= on.top - 1 &&
+                        at.Bottom() <= on.Bottom() + 1)
+                << o.Path() << " lies off its window's panel";
+        });
+    }
+    static void ForEachUnder(const SceneObject& root, const std::function<void(const SceneObject&)>& visit) {
+        for (const auto& child : root.Children()) {
+            visit(*child);
+            ForEachUnder(*child, visit);
+        }
+    }
+
     static bool IsControl(const SceneObject& o) {
         for (const auto& c : o.Components())
             if (c->Running() && dynamic_cast<PointerHandler*>(c.get())) return true;
@@ -409,6 +429,7 @@ TEST_F(PhoneLayoutTest, EveryWindowKindKeepsItsControlsOnTheScreenAndThumbSized)
                 ExpectOnScreenAndThumbSized(controls);
                 ExpectNoOverlaps(controls);
                 ExpectTextsFit(root.get());
+                ExpectPicturesOnPanel(*root);
                 engine.Destroy(*root);
             }
             backend.Step();
@@ -446,6 +467,33 @@ TEST_F(PhoneLayoutTest, EveryWindowKindKeepsItsControlsOnTheScreenAndThumbSized)
         ExpectTextsFit(toast);
         engine.Destroy(*toast);
         backend.Step();
+    }
+}
+
+// Upright the report's cells of what was found close up to fit its narrower window.
+TEST_F(PhoneLayoutTest, TheReportOfEveryPlaceKeepsWhatWasFoundOnItsWindowUpright) {
+    for (const Shape& shape : {kShapes[1], kShapes[5]}) {
+        SCOPED_TRACE(shape.name);
+        Open("Main", shape);
+        SceneObject& page = *engine.GetScene().Find("Canvas/Pages/MapPage");
+        page.SetActive(true);
+        backend.Step();
+        auto& map = *page.GetComponent<ExpeditionMap>();
+        int cells = 0;
+        for (std::size_t i = 0; i < map.Book().places.size(); ++i) {
+            PlayerData::data.health = PlayerData::data.maxHealth;
+            map.Go(static_cast<int>(i));
+            Settle();
+            SceneObject* report = engine.GetScene().Find("ReportWindow");
+            ASSERT_NE(report, nullptr);
+            for (const auto& cell : report->FindChild("Panel")->FindChild("Items")->Children())
+                cells += cell->ActiveInHierarchy();
+            ExpectPicturesOnPanel(*report);
+            ExpectTextsFit(report);
+            engine.Destroy(*report);
+            backend.Step();
+        }
+        EXPECT_GT(cells, 1) << "the trips found something";
     }
 }
 
