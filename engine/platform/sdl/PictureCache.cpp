@@ -2,6 +2,11 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cstddef>
+#include <span>
+#include <vector>
+
 #include "engine/platform/sdl/PictureGrain.h"
 #include "engine/services/Log.h"
 
@@ -11,6 +16,49 @@ namespace {
 constexpr std::uint64_t kKeepFrames = 120;
 // Width an SVG is rasterized at just to learn its proportions.
 constexpr int kProbeWidth = 64;
+// Rows converted at a time on the way into a texture.
+constexpr int kBandRows = 64;
+
+// The format SDL itself would give a texture of this surface when it has none of the renderer's
+// formats: the renderer's first with alpha or without, as the surface has it. Unknown when the
+// surface is one SDL converts on its own terms (a palette, a colour key) or already in a renderer's
+// format.
+Uint32 ConvertedFormat(SDL_Renderer* renderer, SDL_Surface& surface) {
+    SDL_RendererInfo info{};
+    if (surface.format->palette || SDL_HasColorKey(&surface) || SDL_GetRendererInfo(renderer, &info) != 0)
+        return SDL_PIXELFORMAT_UNKNOWN;
+    const Uint32 own = surface.format->format;
+    const auto formats = std::span(info.texture_formats, info.num_texture_formats);
+    if (std::find(formats.begin(), formats.end(), own) != formats.end()) return SDL_PIXELFORMAT_UNKNOWN;
+    const bool alpha = surface.format->Amask != 0;
+    for (const Uint32 f : formats)
+        if (!SDL_ISPIXELFORMAT_FOURCC(f) && SDL_ISPIXELFORMAT_ALPHA(f) == alpha) return f;
+    return SDL_PIXELFORMAT_UNKNOWN;
+}
+
+// A texture of the surface. A big picture in a format the renderer lacks (a 24-bit PNG) goes in a band
+// of rows at a time, rather than through a whole converted copy: that copy was the peak of memory in
+// play, a map or a wasteland held three times over while it was loaded.
+TexturePtr TextureOf(SDL_Renderer* renderer, SDL_Surface* surface) {
+    const Uint32 format = ConvertedFormat(renderer, *surface);
+    if (format == SDL_PIXELFORMAT_UNKNOWN || SDL_MUSTLOCK(surface))
+        return TexturePtr(SDL_CreateTextureFromSurface(renderer, surface));
+    TexturePtr texture(SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, surface->w, surface->h));
+    if (!texture) return texture;
+    const int pitch = surface->w * SDL_BYTESPERPIXEL(format);
+    std::vector<Uint8> band(static_cast<std::size_t>(pitch) * kBandRows);
+    const auto* pixels = static_cast<const Uint8*>(surface->pixels);
+    for (int y = 0; y < surface->h; y += kBandRows) {
+        const int rows = std::min(kBandRows, surface->h - y);
+        const SDL_Rect part{0, y, surface->w, rows};
+        if (SDL_ConvertPixels(surface->w, rows, surface->format->format,
+                              pixels + static_cast<std::ptrdiff_t>(y) * surface->pitch, surface->pitch,
+                              format, band.data(), pitch) != 0 ||
+            SDL_UpdateTexture(texture.get(), &part, band.data(), pitch) != 0)
+            return TexturePtr();
+    }
+    return texture;
+}
 }  // namespace
 
 bool PictureCache::IsSvg(const std::filesystem::path& file) {
@@ -43,7 +91,7 @@ SDL_Texture* PictureCache::Get(SDL_Renderer* renderer, const std::filesystem::pa
     if (it == entries_.end()) {
         Entry entry;
         SurfacePtr surface = Load(file, width, height);
-        if (surface) entry.texture.reset(SDL_CreateTextureFromSurface(renderer, surface.get()));
+        if (surface) entry.texture = TextureOf(renderer, surface.get());
         if (entry.texture) {
             SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);

@@ -6,6 +6,8 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "tests/engine/services/ScratchFolder.h"
 
 using namespace engine;
@@ -39,6 +41,40 @@ TEST(PictureCacheTest, AChangedFileIsReadAgainOnceForgotten) {
     cache.Forget(file);
     EXPECT_EQ(SizeOf(cache.Get(renderer.get(), file, 40, 30)), std::make_pair(16, 12));
     EXPECT_FLOAT_EQ(cache.Aspect(renderer.get(), file), 16.0f / 12.0f);
+}
+
+// A 24-bit picture goes into its texture a band of rows at a time: the pixels must be SDL's own, to the
+// last row of a short last band, whatever the row padding (an odd width).
+TEST(PictureCacheTest, ABigTwentyFourBitPictureHasThePixelsSdlWouldGiveIt) {
+    ScratchFolder scratch;
+    constexpr int kWidth = 7;
+    constexpr int kHeight = 150;
+    SurfacePtr picture(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 24, SDL_PIXELFORMAT_RGB24));
+    auto* bytes = static_cast<Uint8*>(picture->pixels);
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth * 3; ++x)
+            bytes[y * picture->pitch + x] = static_cast<Uint8>(x * 37 + y * 11);
+    const auto file = scratch / "wide.png";
+    ASSERT_EQ(IMG_SavePNG(picture.get(), file.string().c_str()), 0) << IMG_GetError();
+
+    // Each drawn alone, its textures gone before its renderer.
+    const auto drawn = [&](bool cached) {
+        SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888));
+        RendererPtr renderer(SDL_CreateSoftwareRenderer(target.get()));
+        {
+            PictureCache cache;
+            SurfacePtr loaded(IMG_Load(file.string().c_str()));
+            TexturePtr own(cached ? nullptr : SDL_CreateTextureFromSurface(renderer.get(), loaded.get()));
+            SDL_Texture* t = cached ? cache.Get(renderer.get(), file, kWidth, kHeight) : own.get();
+            EXPECT_TRUE(t) << SDL_GetError();
+            if (t) SDL_RenderCopy(renderer.get(), t, nullptr, nullptr);
+        }
+        const auto* p = static_cast<const Uint32*>(target->pixels);
+        return std::vector<Uint32>(p, p + kWidth * kHeight);
+    };
+    const auto ours = drawn(true);
+    const auto sdls = drawn(false);
+    EXPECT_EQ(ours, sdls);
 }
 
 }  // namespace
