@@ -4,6 +4,8 @@
 
 #include "engine/assets/AssetLoader.h"
 #include "engine/core/ClassRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/ui/CanvasLayout.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "expeditions/ExpeditionText.h"
@@ -13,9 +15,7 @@
 namespace {
 const engine::ClassRegistrar<ReportWindow> registrar("ReportWindow");
 
-constexpr float kColumn = 280;
-// Upright the two columns close up to fit the narrower window (its cells are narrower too).
-constexpr float kUprightColumn = 212;
+constexpr float kColumn = 212;
 constexpr float kRow = 60;
 
 void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
@@ -40,18 +40,14 @@ void ReportWindow::Show(const Place& place, const ExpeditionReport& report) {
     }
     const std::size_t cells = items->Children().size();
     const std::size_t shown = std::min(cells, articles.size());
-    const std::size_t rows = (shown + 1) / 2;
-    items->size.y = static_cast<float>(rows) * kRow;
-    items->SetActive(rows > 0);
+    shown_ = shown;
+    upright_ = -1;
+    items->SetActive(shown > 0);
     for (std::size_t i = 0; i < cells; ++i) {
         engine::SceneObject* child = items->Children()[i].get();
         child->SetActive(i < shown);
         if (i >= shown) continue;
         const auto& [found, count] = articles[i];
-        const float side = static_cast<float>(i % 2) - 0.5f;
-        child->localPosition = {side * kColumn, (static_cast<float>(i / 2) + 0.5f) * kRow - items->size.y / 2,
-                                0};
-        child->upright.shift.x = side * (kUprightColumn - kColumn);
         if (auto* icon = child->FindChild("Icon"))
             if (auto* image = icon->GetComponent<engine::Image>())
                 image->picture = engine::AssetLoader::Of(GetEngine()).LoadPicture(found->picture);
@@ -61,6 +57,27 @@ void ReportWindow::Show(const Place& place, const ExpeditionReport& report) {
     }
     if (articles.size() > shown && descText)
         descText->SetText(descText->Text() + "\n+" + std::to_string(articles.size() - shown));
+    OnFrame();
+}
+
+void ReportWindow::OnFrame() {
+    const bool upright = engine::CanvasLayout::Upright(GetEngine().ScreenSize());
+    if (items && static_cast<int>(upright) != upright_) PlaceCells(upright);
+}
+
+void ReportWindow::PlaceCells(bool upright) {
+    upright_ = upright;
+    const std::size_t columns = upright ? 2 : 4;
+    const std::size_t rows = (shown_ + columns - 1) / columns;
+    items->size.y = static_cast<float>(rows) * kRow;
+    for (std::size_t i = 0; i < shown_ && i < items->Children().size(); ++i) {
+        // A last row that is not full stands in the middle.
+        const std::size_t row = i / columns;
+        const std::size_t inRow = std::min(columns, shown_ - row * columns);
+        items->Children()[i]->localPosition = {
+            (static_cast<float>(i % columns) - static_cast<float>(inRow - 1) / 2) * kColumn,
+            (static_cast<float>(row) + 0.5f) * kRow - items->size.y / 2, 0};
+    }
 }
 
 void ReportWindow::Describe(engine::ClassDescription<ReportWindow>& d) {

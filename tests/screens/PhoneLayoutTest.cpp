@@ -470,9 +470,10 @@ TEST_F(PhoneLayoutTest, EveryWindowKindKeepsItsControlsOnTheScreenAndThumbSized)
     }
 }
 
-// Upright the report's cells of what was found close up to fit its narrower window.
-TEST_F(PhoneLayoutTest, TheReportOfEveryPlaceKeepsWhatWasFoundOnItsWindowUpright) {
-    for (const Shape& shape : {kShapes[1], kShapes[5]}) {
+// What was found lies on the report's window, in fewer columns upright where the window is narrower,
+// and the window's close button stays on the small phone's screen held either way.
+TEST_F(PhoneLayoutTest, TheReportOfEveryPlaceKeepsWhatWasFoundOnItsWindow) {
+    for (const Shape& shape : {kShapes[1], kShapes[4], kShapes[5]}) {
         SCOPED_TRACE(shape.name);
         Open("Main", shape);
         SceneObject& page = *engine.GetScene().Find("Canvas/Pages/MapPage");
@@ -490,6 +491,7 @@ TEST_F(PhoneLayoutTest, TheReportOfEveryPlaceKeepsWhatWasFoundOnItsWindowUpright
                 cells += cell->ActiveInHierarchy();
             ExpectPicturesOnPanel(*report);
             ExpectTextsFit(report);
+            ExpectOnScreenAndThumbSized(Controls(report));
             engine.Destroy(*report);
             backend.Step();
         }
