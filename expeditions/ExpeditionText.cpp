@@ -4,6 +4,9 @@
 #include "state/PlayerData.h"
 
 namespace {
+// A no-break space before a loss, so a line never breaks between a name and its "−2".
+constexpr const char* kBeforeLoss = "\u00a0−";
+
 std::string Join(const std::vector<std::string>& parts) {
     std::string text;
     for (const auto& p : parts)
@@ -64,9 +67,10 @@ std::string ExpeditionText::ReportBody(const ExpeditionReport& report, int level
     for (std::size_t k = 0; k < Hazards::kCount; ++k)
         if (report.hazardLoss[k] > 0)
             losses.push_back(std::string(rus ? Hazards::Kinds()[k].nameRus : Hazards::Kinds()[k].nameEng) +
-                             " −" + std::to_string(report.hazardLoss[k]));
+                             kBeforeLoss + std::to_string(report.hazardLoss[k]));
     if (report.fightLoss > 0)
-        losses.push_back((rus ? "бои −" : "fights −") + std::to_string(report.fightLoss));
+        losses.push_back((rus ? "бои" : "fights") + std::string(kBeforeLoss) +
+                         std::to_string(report.fightLoss));
     lines.push_back((rus ? "Здоровье: <color=red>−" : "Health: <color=red>−") +
                     std::to_string(report.HealthLost()) + "</color>" +
                     (losses.empty() ? "" : " (" + Join(losses) + ")"));
@@ -80,7 +84,7 @@ std::string ExpeditionText::ReportBody(const ExpeditionReport& report, int level
     }
     std::vector<std::string> wear;
     for (const auto& w : report.wear)
-        wear.push_back(w.names + " −" + std::to_string(w.lost));
+        wear.push_back(w.names + kBeforeLoss + std::to_string(w.lost));
     if (!wear.empty()) lines.push_back((rus ? "Износ: " : "Wear: ") + Join(wear));
     if (report.died) {
         lines.push_back(rus ? "<color=red>Всё найденное потеряно.</color>"
