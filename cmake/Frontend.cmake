@@ -13,3 +13,4 @@ file(GLOB ENGINE_SDL_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/engine/platfo
 add_library(engine_sdl OBJECT ${ENGINE_SDL_SOURCES})
 target_link_libraries(engine_sdl PUBLIC engine PkgConfig::PUSTOSH_SDL)
 pustosh_warnings(engine_sdl)
+pustosh_precompile(engine_sdl <SDL.h> <SDL_image.h>)

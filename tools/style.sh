@@ -20,7 +20,12 @@ done < <(git diff --name-only --diff-filter=d "$base" -- '*.cpp' |
          grep -E '^(engine|state|items|inventory|windows|trading|sound|screens|app)/' || true)
 [ ${#files[@]} -eq 0 ] && { echo "style: no changed source for clang-tidy"; exit 0; }
 echo "style: clang-tidy on ${#files[@]} changed source(s)"
+# Without the build's precompiled header (CMakeLists.txt): each source must stand on its own includes.
+tidy_db="$(mktemp -d)"
+trap 'rm -rf "$tidy_db"' EXIT
+sed -E 's# -Winvalid-pch( -include [^ ]*/cmake_pch\.hxx| -Xclang -include-pch -Xclang [^ ]*/cmake_pch\.hxx\.pch -Xclang -include -Xclang [^ ]*/cmake_pch\.hxx)##' \
+  "$build/compile_commands.json" >"$tidy_db/compile_commands.json"
 # The compile commands are the build compiler's; clang takes a frame task that starts its successor (the
 # autosave) for a function calling itself, as CMakeLists.txt says for clang builds.
 printf '%s\0' "${files[@]}" |
-  xargs -0 -n 4 -P "$(nproc)" clang-tidy -p "$build" --quiet --extra-arg=-Wno-infinite-recursion
+  xargs -0 -n 4 -P "$(nproc)" clang-tidy -p "$tidy_db" --quiet --extra-arg=-Wno-infinite-recursion
