@@ -1,5 +1,6 @@
 #include "inventory/InventorySlot.h"
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -13,6 +14,8 @@
 #include "inventory/RarityColour.h"
 #include "inventory/SlotStore.h"
 #include "items/ItemMain.h"
+#include "windows/ItemActions.h"
+#include "windows/ToastMessage.h"
 
 namespace {
 const engine::ClassRegistrar<InventorySlot> registrar("InventorySlot");
@@ -105,7 +108,12 @@ void InventorySlot::CancelDrag() {
 
 void InventorySlot::Drop() {
     InventorySlot& target = *secondSlot;
+    const int had = target.item ? target.item->stack : 0;
     SlotStore::Moved moved = SlotStore::Merge(GetEngine(), item, target.item);
+    if (moved == SlotStore::Moved::Merged) {
+        const std::string what = ItemActions::Article(*target.item, target.item->stack - had);
+        ToastMessage::Show(GetEngine(), ItemActions::Said("Сложено: " + what, "Stacked: " + what));
+    }
     if (moved == SlotStore::Moved::Nothing) moved = SlotStore::Move(GetEngine(), item, target.item);
     if (moved == SlotStore::Moved::Moved || moved == SlotStore::Moved::Merged) {
         target.Show();

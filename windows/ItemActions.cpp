@@ -23,11 +23,6 @@ std::int64_t PriceOf(const ItemMain& item, int units) {
     return static_cast<std::int64_t>(item.price) * units;
 }
 
-// "«Противогаз»", with "×3" for more than one unit.
-std::string Article(const ItemMain& item, int units) {
-    return "«" + item.names + "»" + (units > 1 ? " ×" + std::to_string(units) : "");
-}
-
 // Runs `act` on `units` of the item: on the item itself for all of it, otherwise on a copy holding that
 // many, taken off its stack. A copy that `act` left in place (refused) goes back onto the stack.
 void OnUnits(ItemMain& item, int units, const std::function<void(ItemMain&)>& act) {
@@ -77,13 +72,17 @@ int ItemActions::PriceOfStack(const ItemMain& item) {
     return Clamped(PriceOf(item, item.stack));
 }
 
+std::string ItemActions::Article(const ItemMain& item, int units) {
+    return "«" + item.names + "»" + (units > 1 ? " ×" + std::to_string(units) : "");
+}
+
 std::string ItemActions::Said(const std::string& rus, const std::string& eng) {
     return PlayerData::data.IsRussian() ? rus : eng;
 }
 
 void ItemActions::PutOn(ItemMessage& window, const engine::Ref<engine::Button>& button, ItemMain& item) {
     window.Act<ItemMain>(button, "useButton", item, [](ItemMain& it) {
-        const std::string name = it.names;
+        const std::string name = Article(it);
         const engine::Ref<ItemMain> self(it);
         it.Use();
         return self ? std::string() : Said("Надето: " + name, "Put on: " + name);
@@ -92,14 +91,14 @@ void ItemActions::PutOn(ItemMessage& window, const engine::Ref<engine::Button>& 
 
 void ItemActions::TakeOff(ItemMessage& window, const engine::Ref<engine::Button>& button, ItemMain& item) {
     window.Act<ItemMain>(button, "takeOffButton", item, [](ItemMain& it) {
-        const std::string name = it.names;
+        const std::string name = Article(it);
         return PlayerData::data.TakeOff(it) ? Said("Снято: " + name, "Taken off: " + name) : std::string();
     });
 }
 
 void ItemActions::Consume(ItemMessage& window, const engine::Ref<engine::Button>& button, Consumables& item) {
     window.Act<Consumables>(button, "useButton", item, [](Consumables& it) {
-        const std::string name = it.names;
+        const std::string name = Article(it);
         const int before = PlayerData::data.health;
         it.Use();
         const int change = PlayerData::data.health - before;
@@ -223,10 +222,11 @@ void ItemActions::Sell(ItemMessage& window, const engine::Ref<engine::Button>& b
 void ItemActions::Buy(ItemMessage& window, const engine::Ref<engine::Button>& button, ItemMain& item) {
     window.Act<ItemMain>(button, "buyButton", item, [](ItemMain& it) {
         const int before = PlayerData::data.rubles;
+        const std::string what = Article(it, it.stack);
         it.BuyItem();
         const std::string paid = std::to_string(before - PlayerData::data.rubles) + "₽";
         return PlayerData::data.rubles == before
                    ? std::string()
-                   : Said("Куплено: " + it.names + " за " + paid, "Bought: " + it.names + " for " + paid);
+                   : Said("Куплено: " + what + " за " + paid, "Bought: " + what + " for " + paid);
     });
 }

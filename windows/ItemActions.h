@@ -22,6 +22,8 @@ public:
     // price × stack, as a trade prices it: held in range, since a wrapped product would turn a dear
     // stack into a negative price that pays the buyer.
     static int PriceOfStack(const ItemMain& item);
+    // An article as the short messages quote it: "«Противогаз»", with "×3" for more than one unit.
+    static std::string Article(const ItemMain& item, int units = 1);
     // The Russian or the English text, by the language code.
     static std::string Said(const std::string& rus, const std::string& eng);
 
@@ -35,8 +37,9 @@ public:
         window.Act<Item>(button, "repairButton", item, [](Item& it) {
             const int before = it.durability;
             it.Repair();
-            return it.durability == before ? std::string()
-                                           : Said("Отремонтировано: " + it.names, "Repaired: " + it.names);
+            return it.durability == before
+                       ? std::string()
+                       : Said("Отремонтировано: " + Article(it), "Repaired: " + Article(it));
         });
     }
     // "Зарядить": the magazine's new count, or why it stayed.

@@ -1,7 +1,7 @@
 #pragma once
 // The short message that confirms an action: a plate low on the screen that takes no taps and leaves
-// by itself after `seconds`, such as "Надето: Противогаз" or "Продано за 300₽".
-// A new one takes the place of the one still showing, so a quick run of actions never piles them up.
+// by itself after `seconds`, such as "Надето: «Противогаз»" or "Продано за
+// 300₽". A new one takes the place of the one still showing, so a quick run of actions never piles them up.
 // It draws above every window, those opened while it shows too.
 //
 //     ToastMessage::Show(engine, "+35 здоровья");

@@ -179,7 +179,7 @@ TEST_F(MainSceneItemWindowsTest, EachActionSaysWhatItDidAndAStackIsThrownAwayInP
     // The gas mask put on: its window goes.
     backend.Tap(At("Canvas/Inventory/Slot6"));
     backend.Tap(At("HeadWindow/Panel/Use"));
-    EXPECT_EQ(toast(), "Надето: Противогаз");
+    EXPECT_EQ(toast(), "Надето: «Противогаз»");
     EXPECT_EQ(engine.GetScene().Find("HeadWindow"), nullptr);
 
     // Twenty cartridges: "no" keeps them, then fifteen of them thrown away.
@@ -216,7 +216,7 @@ TEST_F(MainSceneItemWindowsTest, AWornItemsWindowTakesItOffIntoTheBagAndTheSaved
 
     backend.Tap(At("HeadWindow/Panel/TakeOff"));
     EXPECT_FALSE(data.head);
-    EXPECT_EQ(Toast(), "Снято: " + helmetName);
+    EXPECT_EQ(Toast(), "Снято: «" + helmetName + "»");
     EXPECT_FALSE(Shown("HeadWindow")) << "the window goes with the worn item";
     backend.RunFor(0.1);
     EXPECT_EQ(Held(helmet), 1) << "in the bag now";

@@ -151,6 +151,7 @@ TEST_F(MainSceneSplitTest, TheWindowsButtonSplitsByTheChosenCountAndADragMergesB
     EXPECT_EQ(Units("7,62х54", &slots), 20);
     EXPECT_EQ(slots, 1);
     EXPECT_EQ(Question(), nullptr) << "the drag asked nothing";
+    EXPECT_EQ(Toast(), "Сложено: «7,62х54» ×8");
 }
 
 TEST_F(MainSceneSplitTest, TheButtonIsOfferedForAStackOfTwoOrMoreAndGoesWhenOneIsLeft) {
