@@ -37,6 +37,7 @@
 #include "engine/ui/UiSystem.h"
 #include "expeditions/ExpeditionMap.h"
 #include "inventory/InventorySlot.h"
+#include "items/ArmourRules.h"
 #include "items/Backpack.h"
 #include "items/Body.h"
 #include "items/Head.h"
@@ -437,6 +438,25 @@ TEST_F(PhoneLayoutTest, EveryWindowKindKeepsItsControlsOnTheScreenAndThumbSized)
         for (ItemMain* item : items) {
             ASSERT_NE(item, nullptr);
             check([item] { item->FillMainMessage(); });
+        }
+        // A head in the bag worn down against a whole one worn, and the other way round: every figure
+        // differs, the longest text a head window shows.
+        for (ItemMain* item : items) {
+            auto* head = dynamic_cast<Head*>(item);
+            if (!head || head == hero.head.Get()) continue;
+            for (const auto& [mine, worn] : {std::pair{1, 100}, std::pair{100, 1}}) {
+                const int keptMine = head->durability;
+                const int keptWorn = hero.head->durability;
+                const auto wear = [&](int m, int w) {
+                    head->durability = m;
+                    hero.head->durability = w;
+                    ArmourRules<Head>::DefenseControl(*head);
+                    ArmourRules<Head>::DefenseControl(*hero.head.Get());
+                };
+                wear(mine, worn);
+                check([head] { head->FillMainMessage(); });
+                wear(keptMine, keptWorn);
+            }
         }
         Messager& messager = *Messager::Find(engine);
         check([&] { messager.SendStandartMessage("Пустошь", std::string(400, 'a')); });
