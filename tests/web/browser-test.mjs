@@ -3,6 +3,7 @@
 // Exit 0 when every check passed, 1 on the first that failed, 77 (skipped) without chromium.
 import { strict as assert } from 'node:assert';
 import { execFileSync } from 'node:child_process';
+import { randomInt } from 'node:crypto';
 import { cpSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
@@ -36,6 +37,14 @@ async function check(name, body) {
   console.log(`ok: ${name}`);
 }
 
+// The game's random draws (the trader's offers) come from one seed, said first and with a failure:
+// PUSTOSH_WEB_SEED=N replays them.
+const seed = /^[0-9]+$/.test(process.env.PUSTOSH_WEB_SEED ?? '') ? process.env.PUSTOSH_WEB_SEED
+                                                                  : String(randomInt(2 ** 32));
+console.log(`web seed ${seed} (PUSTOSH_WEB_SEED=${seed} replays it)`);
+// The server may be started again on another port, so the address is read when it is needed.
+const address = () => `${server.url}?seed=${seed}`;
+
 try {
   const page = context.pages()[0] ?? await context.newPage();
   page.on('console', (m) => {
@@ -49,7 +58,7 @@ try {
   const game = new GamePage(page, shotDir);
   const firstFrame = () => page.waitForFunction(() => window.Module?.frames?.drawn > 0, null, { timeout: 60000 });
 
-  await page.goto(server.url);
+  await page.goto(address());
   await firstFrame();
 
   await check('the page fills the screen, does not scroll, and the canvas has the device\'s pixels', async () => {
@@ -484,7 +493,7 @@ try {
       return told.evaluate(() => getComputedStyle(document.getElementById('status')).opacity === '1' &&
                                  /стереть/.test(document.getElementById('status').textContent));
     };
-    await told.goto(server.url);
+    await told.goto(address());
     assert.ok(await shown(), 'told the first time');
     await told.evaluate(() => sessionStorage.setItem('reloaded', '1'));
     await told.reload();
@@ -505,7 +514,7 @@ try {
     });
     refusing.on('pageerror', (e) => problems.push(`page error (no storage): ${e.message}`));
     await refusing.addInitScript(() => Object.defineProperty(window, 'indexedDB', { value: undefined }));
-    await refusing.goto(server.url);
+    await refusing.goto(address());
     await refusing.waitForFunction(() => window.Module?.frames?.drawn > 0, null, { timeout: 60000 });
     await refusing.waitForFunction(() => Module.frames.count > 30, null, { timeout: 10000 });
     const status = await refusing.evaluate(() => ({
@@ -517,7 +526,7 @@ try {
     await refusing.close();
   });
 } catch (error) {
-  console.log(`FAILED: ${error.message}`);
+  console.log(`FAILED (web seed ${seed}): ${error.message}`);
   if (problems.length) console.log(problems.join('\n'));
   process.exitCode = 1;
 } finally {
