@@ -318,6 +318,16 @@ protected:
     RecordGuard record;
 };
 
+// Every shape in Russian, and the small phone both ways in English too: its words run longer.
+std::vector<std::pair<Shape, const char*>> ShapesAndLanguages() {
+    std::vector<std::pair<Shape, const char*>> runs;
+    for (const Shape& shape : kShapes)
+        runs.emplace_back(shape, "RUS");
+    runs.emplace_back(kShapes[4], "ENG");
+    runs.emplace_back(kShapes[5], "ENG");
+    return runs;
+}
+
 }  // namespace
 
 TEST_F(PhoneLayoutTest, StartScreenControlsOnEveryShape) {
@@ -350,13 +360,7 @@ TEST_F(PhoneLayoutTest, StartScreenControlsOnEveryShape) {
 }
 
 TEST_F(PhoneLayoutTest, MainScreenControlsOnEveryShapeWithTheCornerControlsInTheirCorner) {
-    std::vector<std::pair<Shape, const char*>> runs;
-    for (const Shape& shape : kShapes)
-        runs.emplace_back(shape, "RUS");
-    // The English captions, as the remembered language puts them: the small phone both ways.
-    runs.emplace_back(kShapes[4], "ENG");
-    runs.emplace_back(kShapes[5], "ENG");
-    for (const auto& [shape, language] : runs) {
+    for (const auto& [shape, language] : ShapesAndLanguages()) {
         SCOPED_TRACE(std::string(shape.name) + " " + language);
         engine.Prefs().SetString(SettingsMemory::kKey, std::string(R"({"language":")") + language + "\"}");
         Open("Main", shape);
@@ -393,13 +397,7 @@ TEST_F(PhoneLayoutTest, MainScreenControlsOnEveryShapeWithTheCornerControlsInThe
 }
 
 TEST_F(PhoneLayoutTest, EveryWindowKindKeepsItsControlsOnTheScreenAndThumbSized) {
-    std::vector<std::pair<Shape, const char*>> runs;
-    for (const Shape& shape : kShapes)
-        runs.emplace_back(shape, "RUS");
-    // English words run longer: the small phone both ways.
-    runs.emplace_back(kShapes[4], "ENG");
-    runs.emplace_back(kShapes[5], "ENG");
-    for (const auto& [shape, language] : runs) {
+    for (const auto& [shape, language] : ShapesAndLanguages()) {
         SCOPED_TRACE(std::string(shape.name) + " " + language);
         Open("Main", shape);
         PlayerData::data.language = language;
