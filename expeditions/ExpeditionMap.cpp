@@ -160,7 +160,10 @@ void ExpeditionMap::Go(int index) {
     const ExpeditionReport& report = lastReport_;
     // The seed, the clock, health, wear, cartridges, loot and counters: one commit.
     if (hero) hero->SaveAll();
-    if (auto* window = Open(engine, reportWindow)) window->Show(place, report);
+    if (auto* window = Open(engine, reportWindow)) {
+        window->topBar = topBar;
+        window->Show(place, report);
+    }
     if (!report.leftBehind.empty() && data.messager) {
         const bool rus = data.IsRussian();
         data.messager->SendStandartMessage(
@@ -177,6 +180,7 @@ void ExpeditionMap::Describe(engine::ClassDescription<ExpeditionMap>& d) {
     d.Field("reportWindow", &ExpeditionMap::reportWindow);
     d.Field("storage", &ExpeditionMap::storage);
     d.Field("hero", &ExpeditionMap::hero);
+    d.Field("topBar", &ExpeditionMap::topBar);
     d.Operation("OpenPlace", &ExpeditionMap::OpenPlace);
     d.Operation("Go", &ExpeditionMap::Go);
 }

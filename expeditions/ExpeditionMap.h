@@ -38,6 +38,7 @@ public:
     engine::Ref<ReportWindow> reportWindow;
     engine::Ref<ItemStorage> storage;
     engine::Ref<PlayerData> hero;
+    engine::Ref<engine::SceneObject> topBar;  // what the report keeps clear of
 
     const PlaceBook& Book() const { return book_; }
     // How many trips this map has sent the hero on, and the report of the last one.

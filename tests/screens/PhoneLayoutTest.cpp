@@ -19,6 +19,7 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/headless/HeadlessBackend.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/services/Random.h"
 #include "engine/ui/Letterbox.h"
 #include "engine/ui/TextLayout.h"
 #if PUSTOSH_HAS_SDL
@@ -36,6 +37,7 @@
 #include "engine/ui/TextMetrics.h"
 #include "engine/ui/UiSystem.h"
 #include "expeditions/ExpeditionMap.h"
+#include "expeditions/ReportWindow.h"
 #include "inventory/InventorySlot.h"
 #include "items/ArmourRules.h"
 #include "items/Backpack.h"
@@ -606,4 +608,64 @@ TEST_F(PhoneLayoutTest, TurningThePhoneKeepsTheOpenWindowAndTheDrag) {
     ASSERT_TRUE(to->item);
     EXPECT_EQ(to->item->nameRus, moved);
     EXPECT_FALSE(from->item);
+}
+
+// The longest report the places give (the deepest one: every hazard it has, the most fights, half of them
+// with no cartridges, everything worn worn down, a new level, six finds with no room for one) keeps clear
+// of the top bar and fits the screen on every shape; where there is no room for a cell per find, what was
+// found is still counted in full.
+TEST_F(PhoneLayoutTest, TheLongestReportFitsUnderTheTopBarAndCountsEveryFind) {
+    ExpeditionReport report;
+    report.minutes = 600;
+    report.hazardLoss = {20, 15, 9, 7, 0, 0, 0};
+    report.fights = 5;
+    report.fightsUnarmed = 3;
+    report.fightLoss = 30;
+    report.cartridges = 30;
+    for (const char* name : {"Винтовка Мосина", "Пистолет Макарова", "Шлем сталкера", "Защитный костюм"})
+        report.wear.push_back({name, 12});
+    for (const char* name :
+         {"Армейская аптечка", "Винтовка Мосина", "Шлем сталкера", "Армейская аптечка", "Армейский рюкзак"})
+        report.found.push_back({name, name, "Image/UI/slotEmpty", 10});
+    report.leftBehind.push_back({"Защитный костюм", "Защитный костюм", "Image/UI/slotEmpty", 10});
+    report.exp = 1234;
+    report.levels = 1;
+    for (const auto& [shape, language] : ShapesAndLanguages()) {
+        SCOPED_TRACE(std::string(shape.name) + " " + language);
+        Open("Main", shape);
+        PlayerData::data.language = language;
+        SceneObject& page = *engine.GetScene().Find("Canvas/Pages/MapPage");
+        page.SetActive(true);
+        backend.Step();
+        auto& map = *page.GetComponent<ExpeditionMap>();
+        ASSERT_FALSE(map.Book().places.empty());
+        auto* window = dynamic_cast<ReportWindow*>(Messager::Find(engine)->OpenWindow(map.reportWindow));
+        ASSERT_NE(window, nullptr);
+        window->topBar = map.topBar;
+        window->Show(map.Book().places.back(), report);
+        Settle();
+        const Rect topBar = OnScreen(*engine.GetScene().Find("Canvas/TopBar"));
+        const Rect panel = OnScreen(*window->Owner().FindChild("Panel"));
+        EXPECT_GE(panel.top, topBar.Bottom());
+        EXPECT_LE(panel.Bottom(), engine.ScreenSize().y);
+        ExpectTextsFit(&window->Owner());
+        ExpectOnScreenAndThumbSized(Controls(&window->Owner()));
+        ExpectPicturesOnPanel(window->Owner());
+        // Each find has a cell of its own, or is counted in the last cell or the line that counts them.
+        int named = 0;
+        std::string counted = window->information->Text();
+        for (const auto& cell : window->items->Children()) {
+            if (!cell->ActiveInHierarchy()) continue;
+            const std::string name = cell->FindChild("Name")->GetComponent<Label>()->Text();
+            if (cell->FindChild("Icon")->ActiveSelf())
+                named += name.find("×2") != std::string::npos ? 2 : 1;
+            else
+                counted = name;
+        }
+        const std::size_t digit = counted.find_first_of("0123456789");
+        const int rest = digit == std::string::npos ? 0 : std::stoi(counted.substr(digit));
+        EXPECT_EQ(named + rest, 5) << counted;
+        engine.Destroy(window->Owner());
+        backend.Step();
+    }
 }
