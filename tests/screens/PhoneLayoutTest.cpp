@@ -476,17 +476,37 @@ TEST_F(PhoneLayoutTest, EveryWindowKindKeepsItsControlsOnTheScreenAndThumbSized)
         EXPECT_EQ(kinds.size(), 12U) << "eight item windows, the notice, the trade window, a place, a report";
         // The short message that confirms an action lies on the screen, under the top bar, at its bottom
         // (upright, its middle is where a window shows the figures the action changed).
-        ToastMessage::Show(engine, "Отделено: «7,62х54» ×10");
-        Settle();
-        SceneObject* toast = engine.GetScene().Find("ToastWindow");
-        ASSERT_NE(toast, nullptr);
-        const Rect plate = OnScreen(*toast->FindChild("Panel"));
-        EXPECT_GE(plate.top, topBar.Bottom());
-        EXPECT_LE(plate.Bottom(), engine.ScreenSize().y);
-        EXPECT_GE(plate.Bottom(), engine.ScreenSize().y - 100 / dpPerUnit);
-        ExpectTextsFit(toast);
-        engine.Destroy(*toast);
-        backend.Step();
+        // It takes no tap: over the main screen and over a window, a tap anywhere on its plate reaches
+        // what it reached before the message showed.
+        for (const bool overWindow : {false, true}) {
+            SCOPED_TRACE(overWindow ? "over a window" : "over the main screen");
+            if (overWindow) items.front()->FillMainMessage();
+            Settle();
+            const auto receivers = [&](const Rect& on) {
+                std::vector<const SceneObject*> found;
+                for (int i = 0; i <= 8; ++i)
+                    for (int j = 0; j <= 2; ++j)
+                        found.push_back(ui.ReceiverAt({on.left + on.width * static_cast<float>(i) / 8,
+                                                       on.top + on.height * static_cast<float>(j) / 2}));
+                return found;
+            };
+            ToastMessage::Show(engine, "Отделено: «7,62х54» ×10");
+            Settle();
+            SceneObject* toast = engine.GetScene().Find("ToastWindow");
+            ASSERT_NE(toast, nullptr);
+            const Rect plate = OnScreen(*toast->FindChild("Panel"));
+            EXPECT_GE(plate.top, topBar.Bottom());
+            EXPECT_LE(plate.Bottom(), engine.ScreenSize().y);
+            EXPECT_GE(plate.Bottom(), engine.ScreenSize().y - 100 / dpPerUnit);
+            ExpectTextsFit(toast);
+            const auto withToast = receivers(plate);
+            engine.Destroy(*toast);
+            backend.Step();
+            EXPECT_EQ(withToast, receivers(plate));
+            for (const auto& root : engine.GetScene().Roots())
+                if (!root->IsCut() && root->GetComponent<Message>()) engine.Destroy(*root);
+            backend.Step();
+        }
     }
 }
 
