@@ -7,8 +7,10 @@
 #include "app/GameRunner.h"
 #include "app/GameSetup.h"
 #include "engine/automation/AutomationScript.h"
+#include "engine/services/HeapSettings.h"
 
 int main(int argc, char** argv) {
+    engine::HeapSettings::ReturnFreedMemory();
     const CommandLine cl = CommandLine::Parse(argc, argv);
     if (!cl.errors.empty()) {
         for (const auto& e : cl.errors)
