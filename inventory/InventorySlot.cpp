@@ -15,6 +15,7 @@
 #include "inventory/SlotStore.h"
 #include "items/ItemMain.h"
 #include "windows/ItemActions.h"
+#include "windows/ItemMessage.h"
 #include "windows/ToastMessage.h"
 
 namespace {
@@ -113,6 +114,7 @@ void InventorySlot::Drop() {
     if (moved == SlotStore::Moved::Merged) {
         const std::string what = ItemActions::Article(*target.item, target.item->stack - had);
         ToastMessage::Show(GetEngine(), ItemActions::Said("Сложено: " + what, "Stacked: " + what));
+        ItemMessage::RefillOpen(GetEngine());
     }
     if (moved == SlotStore::Moved::Nothing) moved = SlotStore::Move(GetEngine(), item, target.item);
     if (moved == SlotStore::Moved::Moved || moved == SlotStore::Moved::Merged) {

@@ -171,6 +171,7 @@ void ItemActions::AskToSplit(ItemMain& item, std::function<void(const std::strin
             const std::string what = Article(*target, n);
             switch (bag->SplitStack(*target.Get(), n)) {
                 case Inventory::Split::Done:
+                    ItemMessage::RefillOpen(target->GetEngine());
                     if (done) done(Said("Отделено: " + what, "Split off: " + what));
                     break;
                 case Inventory::Split::NoRoom:

@@ -1,5 +1,9 @@
 #include "windows/ItemMessage.h"
 
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
 #include "engine/reflect/ClassDescription.h"
 #include "items/ItemMain.h"
 #include "windows/ToastMessage.h"
@@ -20,6 +24,16 @@ void ItemMessage::AfterAction(const std::string& said, const engine::Ref<ItemMai
         CloseMessage();
     else if (refill)
         refill();
+}
+
+void ItemMessage::RefillOpen(engine::Engine& engine) {
+    // References first: a refill may open or close windows.
+    std::vector<engine::Ref<ItemMessage>> open;
+    for (const auto& root : engine.GetScene().Roots())
+        if (auto* window = root->IsCut() ? nullptr : root->GetComponent<ItemMessage>())
+            open.emplace_back(*window);
+    for (const auto& window : open)
+        if (window && window->refill) window->refill();
 }
 
 void ItemMessage::Describe(engine::ClassDescription<ItemMessage>& d) {

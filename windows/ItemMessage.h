@@ -69,6 +69,9 @@ public:
 
     // Fills the window's texts and buttons from its item: when it opens and after each action.
     std::function<void()> refill;
+    // Fills every open item window again from its item, after a change made from outside them (a long
+    // press on a slot splitting its stack, a drag stacking onto it), so none shows the old figures.
+    static void RefillOpen(engine::Engine& engine);
 
     static void Describe(engine::ClassDescription<ItemMessage>& d);
 };

@@ -222,6 +222,33 @@ TEST_F(MainSceneSplitTest, ALongPressSplitsATapStillOpensTheWindowAndAPressThatM
     EXPECT_NE(Find("StuffWindow"), nullptr);
 }
 
+// A window left open on a stack shows its new count at once when a long press on its slot splits it and
+// when a drag stacks the units back onto it (both slots in reach beside the window).
+TEST_F(MainSceneSplitTest, AWindowLeftOpenOnTheStackShowsTheCountALongPressOrADragLeaves) {
+    ItemMain& rounds = *In(2);
+    ASSERT_EQ(rounds.stack, 16);
+    const int free = FreeSlot();
+    backend.Tap(At(SlotPath(2)));
+    ASSERT_NE(Find("AmmoWindow"), nullptr);
+    const auto shown = [this] { return Find("AmmoWindow")->GetComponent<Message>()->descText->Text(); };
+    ASSERT_NE(shown().find("(16 шт.)"), std::string::npos) << shown();
+
+    LongPress(2);
+    ASSERT_NE(Question(), nullptr) << "the slot is in reach beside the window";
+    backend.Tap(At("ConfirmWindow/Panel/Answers/Yes"));
+    ASSERT_EQ(rounds.stack, 8);
+    EXPECT_NE(shown().find("(8 шт.)"), std::string::npos) << shown();
+
+    // The split-off units, brought from under the window to a slot in reach, and stacked back.
+    backend.Tap(At("AmmoWindow/Panel/CloseButton"));
+    Drag(free, 4);
+    ASSERT_EQ(In(4)->nameRus, "9х18");
+    backend.Tap(At(SlotPath(2)));
+    Drag(4, 2);
+    ASSERT_EQ(rounds.stack, 16);
+    EXPECT_NE(shown().find("(16 шт.)"), std::string::npos) << shown();
+}
+
 TEST_F(MainSceneSplitTest, AFullBagRefusesWithItsNoticeAndChangesNothing) {
     const int free = FreeSlot();
     FillTheBag();
