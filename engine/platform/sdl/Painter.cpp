@@ -104,23 +104,18 @@ void Painter::DrawPicture(const DrawItem& item, const SDL_Rect& rect) {
             target.y += (rect.h - target.h) / 2;
         }
     }
-    SDL_Texture* texture = pictures_.Get(renderer_, file, target.w, target.h);
-    if (!texture) return;
-    int tw = 0;
-    int th = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-    const ScaledPictureCache::Key key{file.string(), tw, th, target.w, target.h, 0, 0};
-    const ScaledPictureCache::Piece whole{{0, 0, tw, th}, {0, 0, target.w, target.h}};
-    DrawPieces(item, texture, target, key, {&whole, 1});
+    const SDL_Point size = pictures_.Size(renderer_, file, target.w, target.h);
+    if (size.x <= 0 || size.y <= 0) return;
+    const ScaledPictureCache::Key key{file.string(), size.x, size.y, target.w, target.h, 0, 0};
+    const ScaledPictureCache::Piece whole{{0, 0, size.x, size.y}, {0, 0, target.w, target.h}};
+    DrawPieces(item, target, key, {&whole, 1});
 }
 
 void Painter::DrawSlices(const DrawItem& item, const SDL_Rect& rect, float scale) {
     // A frame is a PNG drawn from its own pixels; the size asked for does not matter.
-    SDL_Texture* texture = pictures_.Get(renderer_, item.picture->file, rect.w, rect.h);
-    if (!texture) return;
-    int tw = 0;
-    int th = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    const SDL_Point size = pictures_.Size(renderer_, item.picture->file, rect.w, rect.h);
+    const int tw = size.x;
+    const int th = size.y;
     const int source = std::min({item.borderPixels, tw / 2, th / 2});
     const int drawn = std::min({static_cast<int>(std::lround(item.border * scale)), rect.w / 2, rect.h / 2});
     if (source <= 0 || drawn <= 0) return;
@@ -139,12 +134,13 @@ void Painter::DrawSlices(const DrawItem& item, const SDL_Rect& rect, float scale
             if (from.w > 0 && from.h > 0 && to.w > 0 && to.h > 0) pieces[count++] = {from, to};
         }
     }
-    DrawPieces(item, texture, rect, key, {pieces.data(), count});
+    DrawPieces(item, rect, key, {pieces.data(), count});
 }
 
-void Painter::DrawPieces(const DrawItem& item, SDL_Texture* texture, const SDL_Rect& rect,
-                         const ScaledPictureCache::Key& key,
+void Painter::DrawPieces(const DrawItem& item, const SDL_Rect& rect, const ScaledPictureCache::Key& key,
                          std::span<const ScaledPictureCache::Piece> pieces) {
+    const auto& file = item.picture->file;
+    const auto source = [&] { return pictures_.Get(renderer_, file, rect.w, rect.h); };
     const bool scaled = std::any_of(pieces.begin(), pieces.end(),
                                     [](const auto& p) { return p.from.w != p.to.w || p.from.h != p.to.h; });
     // Only what lies wholly on the screen is kept: a picture cut at its edge may be far larger than the
@@ -154,18 +150,27 @@ void Painter::DrawPieces(const DrawItem& item, SDL_Texture* texture, const SDL_R
     const SDL_Color tint{Channel(item.color.r), Channel(item.color.g), Channel(item.color.b),
                          Channel(item.color.a)};
     const ScaledPictureCache::Scaled kept =
-        scaled && whole ? scaled_.Get(renderer_, texture, key, pieces, tint) : ScaledPictureCache::Scaled{};
+        scaled && whole ? scaled_.Get(renderer_, source, key, pieces, tint) : ScaledPictureCache::Scaled{};
+    if (kept.copied || kept.blended) {
+        // A source bigger than its drawn copy costs more memory than it is worth between new sizes.
+        if (static_cast<long long>(key.sourceWidth) * key.sourceHeight >
+            static_cast<long long>(key.width) * key.height)
+            pictures_.Spare(file);
+    }
     if (kept.copied) {
         DrawOpaqueMiddle(kept, rect, tint);
         return;
     }
-    SDL_Texture* drawn = kept.blended ? kept.blended : texture;
-    SDL_SetTextureColorMod(drawn, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(drawn, tint.a);
     if (kept.blended) {
-        SDL_RenderCopy(renderer_, drawn, nullptr, &rect);
+        SDL_SetTextureColorMod(kept.blended, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(kept.blended, tint.a);
+        SDL_RenderCopy(renderer_, kept.blended, nullptr, &rect);
         return;
     }
+    SDL_Texture* texture = source();
+    if (!texture) return;
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, tint.a);
     for (const auto& piece : pieces) {
         const SDL_Rect to{rect.x + piece.to.x, rect.y + piece.to.y, piece.to.w, piece.to.h};
         SDL_RenderCopy(renderer_, texture, &piece.from, &to);

@@ -33,9 +33,9 @@ private:
     void DrawPicture(const DrawItem& item, const SDL_Rect& rect);
     void DrawSlices(const DrawItem& item, const SDL_Rect& rect, float scale);
     void DrawText(const DrawItem& item, const SDL_Rect& rect, float scale);
-    // Pieces of `texture` at their places in `rect`, from the scaled cache where they are kept.
-    void DrawPieces(const DrawItem& item, SDL_Texture* texture, const SDL_Rect& rect,
-                    const ScaledPictureCache::Key& key, std::span<const ScaledPictureCache::Piece> pieces);
+    // Pieces of the item's picture at their places in `rect`, from the scaled cache where they are kept.
+    void DrawPieces(const DrawItem& item, const SDL_Rect& rect, const ScaledPictureCache::Key& key,
+                    std::span<const ScaledPictureCache::Piece> pieces);
     // A kept picture's opaque middle is copied, tinted already, and only its rim blended.
     void DrawOpaqueMiddle(const ScaledPictureCache::Scaled& kept, const SDL_Rect& rect, SDL_Color tint);
 

@@ -81,18 +81,25 @@ SurfacePtr PictureCache::Load(const std::filesystem::path& file, int width, int 
     return surface;
 }
 
+std::string PictureCache::KeyOf(const std::filesystem::path& file, int width, int height) {
+    return IsSvg(file) ? file.string() + '|' + std::to_string(width) + '|' + std::to_string(height)
+                       : file.string();
+}
+
 SDL_Texture* PictureCache::Get(SDL_Renderer* renderer, const std::filesystem::path& file, int width,
                                int height) {
     if (width <= 0 || height <= 0) return nullptr;
-    const std::string key = IsSvg(file)
-                                ? file.string() + '|' + std::to_string(width) + '|' + std::to_string(height)
-                                : file.string();
+    const std::string key = KeyOf(file, width, height);
     auto it = entries_.find(key);
     if (it == entries_.end()) {
         Entry entry;
         SurfacePtr surface = Load(file, width, height);
         if (surface) entry.texture = TextureOf(renderer, surface.get());
         if (entry.texture) {
+            if (!IsSvg(file)) {
+                SDL_Point& size = pngSizes_[key];
+                SDL_QueryTexture(entry.texture.get(), nullptr, nullptr, &size.x, &size.y);
+            }
             SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
         } else {
@@ -102,6 +109,19 @@ SDL_Texture* PictureCache::Get(SDL_Renderer* renderer, const std::filesystem::pa
     }
     it->second.lastUsed = frame_;
     return it->second.texture.get();
+}
+
+SDL_Point PictureCache::Size(SDL_Renderer* renderer, const std::filesystem::path& file, int width,
+                             int height) {
+    if (const auto known = pngSizes_.find(file.string()); known != pngSizes_.end()) return known->second;
+    SDL_Point size{0, 0};
+    if (SDL_Texture* t = Get(renderer, file, width, height))
+        SDL_QueryTexture(t, nullptr, nullptr, &size.x, &size.y);
+    return size;
+}
+
+void PictureCache::Spare(const std::filesystem::path& file) {
+    if (const auto it = entries_.find(file.string()); it != entries_.end()) it->second.spared = frame_;
 }
 
 float PictureCache::Aspect(SDL_Renderer* renderer, const std::filesystem::path& file) {
@@ -116,8 +136,10 @@ float PictureCache::Aspect(SDL_Renderer* renderer, const std::filesystem::path& 
             w = probe->w;
             h = probe->h;
         }
-    } else if (SDL_Texture* t = Get(renderer, file, 1, 1)) {
-        SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+    } else {
+        const SDL_Point size = Size(renderer, file, 1, 1);
+        w = size.x;
+        h = size.y;
     }
     if (w > 0 && h > 0) aspect = static_cast<float>(w) / static_cast<float>(h);
     aspects_.emplace(file.string(), aspect);
@@ -128,11 +150,15 @@ void PictureCache::Forget(const std::filesystem::path& file) {
     const std::string name = file.string();
     std::erase_if(entries_,
                   [&name](const auto& e) { return e.first == name || e.first.starts_with(name + '|'); });
+    pngSizes_.erase(name);
     aspects_.erase(name);
 }
 
 void PictureCache::EndFrame() {
-    std::erase_if(entries_, [this](const auto& e) { return e.second.lastUsed + kKeepFrames < frame_; });
+    std::erase_if(entries_, [this](const auto& e) {
+        const Entry& entry = e.second;
+        return entry.lastUsed + kKeepFrames < frame_ || (entry.spared == frame_ && entry.lastUsed < frame_);
+    });
     ++frame_;
 }
 

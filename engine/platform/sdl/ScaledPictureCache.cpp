@@ -69,7 +69,7 @@ std::size_t ScaledPictureCache::KeyHash::operator()(const Key& k) const {
     return h;
 }
 
-ScaledPictureCache::Scaled ScaledPictureCache::Get(SDL_Renderer* renderer, SDL_Texture* source,
+ScaledPictureCache::Scaled ScaledPictureCache::Get(SDL_Renderer* renderer, const Source& source,
                                                    const Key& key, std::span<const Piece> pieces,
                                                    SDL_Color tint) {
     if (key.width <= 0 || key.height <= 0 || budget_ == 0) return {};
@@ -77,8 +77,8 @@ ScaledPictureCache::Scaled ScaledPictureCache::Get(SDL_Renderer* renderer, SDL_T
     if (it == entries_.end()) {
         if (seenOnce_.try_emplace(key, frame_).second) return {};
         Entry entry;
-        if (!MakeRoom(Pixels(key.width, key.height)) || !Make(renderer, source, key, pieces, entry))
-            return {};
+        SDL_Texture* from = MakeRoom(Pixels(key.width, key.height)) ? source() : nullptr;
+        if (!from || !Make(renderer, from, key, pieces, entry)) return {};
         seenOnce_.erase(key);
         ++scalings_;
         bytes_ += entry.bytes;
@@ -93,7 +93,10 @@ ScaledPictureCache::Scaled ScaledPictureCache::Get(SDL_Renderer* renderer, SDL_T
         return scaled;
     }
     // Faded, the opaque middle is not opaque on the screen: the whole is blended.
-    if (!entry.blended && !MakeWhole(renderer, source, key, pieces, entry)) return {};
+    if (!entry.blended) {
+        SDL_Texture* from = source();
+        if (!from || !MakeWhole(renderer, from, key, pieces, entry)) return {};
+    }
     return Scaled{entry.blended.get()};
 }
 

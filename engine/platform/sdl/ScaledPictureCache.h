@@ -17,6 +17,7 @@
 // the caller scales as before.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <unordered_map>
@@ -57,9 +58,12 @@ public:
 
     // Nothing is kept while the budget is 0.
     void SetBudget(std::size_t bytes) { budget_ = bytes; }
-    // The picture of `key.width` x `key.height` holding `pieces` of `source`, to be drawn with `tint`;
+    // The picture's source texture, asked for only when something is to be made from it (a big one may
+    // have been let go once its copy was kept); null when it cannot be had.
+    using Source = std::function<SDL_Texture*()>;
+    // The picture of `key.width` x `key.height` holding `pieces` of the source, to be drawn with `tint`;
     // made now if this size is drawn the second time, and not kept otherwise.
-    Scaled Get(SDL_Renderer* renderer, SDL_Texture* source, const Key& key, std::span<const Piece> pieces,
+    Scaled Get(SDL_Renderer* renderer, const Source& source, const Key& key, std::span<const Piece> pieces,
                SDL_Color tint);
     // After a drawn frame: forgets what has not been drawn for a while, and what is over the budget.
     void EndFrame();

@@ -6,12 +6,15 @@
 #include <string>
 #include <vector>
 
+#include <SDL_image.h>
+
 #include "engine/core/Engine.h"
 #include "engine/platform/sdl/Painter.h"
 #include "engine/platform/sdl/ScaledPictureCache.h"
 #include "engine/platform/sdl/SdlLibrary.h"
 #include "engine/ui/DisplayList.h"
 #include "engine/ui/ScreenMapping.h"
+#include "tests/engine/services/ScratchFolder.h"
 #include "tests/screens/MainSceneFixture.h"
 
 using namespace engine;
@@ -101,10 +104,16 @@ TEST(ScaledPictureCacheTest, KeepsWithinItsBudgetAndForgetsWhatIsNotDrawn) {
     ASSERT_TRUE(source) << SDL_GetError();
     SDL_SetTextureBlendMode(source.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(source.get(), SDL_ScaleModeLinear);
+    // How often the source was asked for: only to make something of it.
+    int asked = 0;
     auto draw = [&](ScaledPictureCache& cache, int size, SDL_Color tint) {
         const ScaledPictureCache::Key key{"picture", 16, 16, size, size, 0, 0};
         const ScaledPictureCache::Piece whole{{0, 0, 16, 16}, {0, 0, size, size}};
-        return cache.Get(renderer, source.get(), key, {&whole, 1}, tint);
+        const auto from = [&] {
+            ++asked;
+            return source.get();
+        };
+        return cache.Get(renderer, from, key, {&whole, 1}, tint);
     };
     // Whether a picture of this size is kept, drawn untinted.
     auto get = [&](ScaledPictureCache& cache, int size) {
@@ -115,8 +124,11 @@ TEST(ScaledPictureCacheTest, KeepsWithinItsBudgetAndForgetsWhatIsNotDrawn) {
     // Room for two pictures of about 100x100, not for three.
     cache.SetBudget(100000);
     EXPECT_FALSE(get(cache, 100)) << "a size drawn once, as a window growing in, is not kept";
+    EXPECT_EQ(asked, 0);
     const ScaledPictureCache::Scaled kept = draw(cache, 100, {255, 255, 255, 255});
     ASSERT_NE(kept.copied, nullptr);
+    EXPECT_EQ(draw(cache, 100, {255, 255, 255, 255}).copied, kept.copied);
+    EXPECT_EQ(asked, 1) << "drawn from the kept copy, the source is not needed";
     EXPECT_EQ(kept.blended, nullptr) << "only the rim with the clear corners is blended";
     EXPECT_GT(kept.opaque.x, 0);
     EXPECT_EQ(kept.opaque.x + kept.opaque.w, 100 - kept.opaque.x);
@@ -169,5 +181,62 @@ TEST(ScaledPictureCacheTest, KeepsWithinItsBudgetAndForgetsWhatIsNotDrawn) {
     EXPECT_NE(faded.blended, nullptr);
     EXPECT_EQ(roomy.Bytes(), tinted + 100u * 100 * 4);
     EXPECT_EQ(roomy.Scalings(), 1u);
+    asked = 0;
+    source.reset();
+    EXPECT_EQ(draw(roomy, 100, {255, 0, 0, 255}).copied, red.copied) << "kept, with its source gone";
+    EXPECT_EQ(draw(roomy, 120, {255, 255, 255, 255}).copied, nullptr);
+    EXPECT_EQ(draw(roomy, 120, {255, 255, 255, 255}).copied, nullptr) << "nothing to make it from";
+    EXPECT_EQ(asked, 1);
+}
+
+// A picture bigger than it is drawn (the wasteland, the map) is let go once its drawn copy is kept, and
+// loaded again for a new size; one drawn bigger than itself (a frame) is kept beside its copy. The
+// pixels are the same as when every picture is scaled afresh.
+TEST(ScaledPicturePainterTest, LetsABigPictureGoOnceItsCopyIsKept) {
+    SdlLibrary library(0);
+    ScratchFolder scratch;
+    SurfacePtr picture(SDL_CreateRGBSurfaceWithFormat(0, 64, 48, 24, SDL_PIXELFORMAT_RGB24));
+    auto* bytes = static_cast<Uint8*>(picture->pixels);
+    for (int y = 0; y < picture->h; ++y)
+        for (int x = 0; x < picture->w * 3; ++x)
+            bytes[y * picture->pitch + x] = static_cast<Uint8>(x * 7 + y * 13);
+    const auto file = scratch / "big.png";
+    ASSERT_EQ(IMG_SavePNG(picture.get(), file.string().c_str()), 0) << IMG_GetError();
+    const auto shown = std::make_shared<Picture>(Picture{"big", file});
+    const auto item = [&](float w, float h) {
+        DrawItem d;
+        d.kind = DrawItem::Kind::Picture;
+        d.rect = {10, 10, w, h};
+        d.color = {1, 1, 1, 1};
+        d.picture = shown;
+        return d;
+    };
+    const Letterbox box(200, 150);
+    Offscreen kept(200, 150);
+    Offscreen afresh(200, 150);
+    ASSERT_TRUE(kept.renderer && afresh.renderer) << SDL_GetError();
+    Painter keeping(kept.renderer.get(), kFont, true);
+    Painter scaling(afresh.renderer.get(), kFont, false);
+    // Frames at each size; how often the picture was loaded after them.
+    const struct {
+        float w, h;
+        int frames;
+        std::size_t loads;
+    } steps[] = {
+        {32, 24, 4, 1},   // kept the second frame, let go after the third
+        {40, 30, 4, 2},   // a new size: loaded again
+        {32, 24, 2, 2},   // the first copy is still kept
+        {128, 96, 4, 3},  // drawn bigger than itself: loaded again, and kept
+        {48, 36, 3, 3},   // so a new size needs no load
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(std::to_string(step.w) + " wide");
+        const std::vector<DrawItem> items{item(step.w, step.h)};
+        for (int i = 0; i < step.frames; ++i)
+            keeping.Paint(items, box);
+        scaling.Paint(items, box);
+        EXPECT_EQ(keeping.Pictures().Rasterizations(), step.loads);
+        EXPECT_TRUE(kept.Pixels() == afresh.Pixels());
+    }
 }
 #endif
