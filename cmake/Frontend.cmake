@@ -2,10 +2,10 @@
 # Without the SDL development packages the game still builds, headless only.
 find_package(PkgConfig QUIET)
 if(PkgConfig_FOUND)
-  pkg_check_modules(PUSTOSH_SDL IMPORTED_TARGET sdl2 SDL2_ttf SDL2_image)
+  pkg_check_modules(PUSTOSH_SDL IMPORTED_TARGET sdl2 SDL2_ttf SDL2_image libpng)
 endif()
 if(NOT PUSTOSH_SDL_FOUND)
-  message(WARNING "SDL2, SDL2_ttf or SDL2_image not found: building without the front end (run tools/install-deps.sh)")
+  message(WARNING "SDL2, SDL2_ttf, SDL2_image or libpng not found: building without the front end (run tools/install-deps.sh)")
   return()
 endif()
 

@@ -3,7 +3,7 @@
 # install: run by anyone else, it says what is missing and stops (or goes on, when nothing is).
 set -euo pipefail
 packages=(build-essential cmake pkg-config libsqlite3-dev nlohmann-json3-dev googletest libgtest-dev
-          libbenchmark-dev libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
+          libbenchmark-dev libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libpng-dev
           fonts-dejavu-core clang-format clang-tidy ca-certificates clang libclang-rt-14-dev
           emscripten dpkg-dev tcl fonttools vorbis-tools)
 command -v npm >/dev/null 2>&1 || packages+=(npm)

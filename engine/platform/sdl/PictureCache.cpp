@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <span>
 #include <vector>
 
 #include "engine/platform/sdl/PictureGrain.h"
+#include "engine/platform/sdl/PngRows.h"
 #include "engine/services/Log.h"
 
 namespace engine {
@@ -19,46 +21,78 @@ constexpr int kProbeWidth = 64;
 // Rows converted at a time on the way into a texture.
 constexpr int kBandRows = 64;
 
-// The format SDL itself would give a texture of this surface when it has none of the renderer's
-// formats: the renderer's first with alpha or without, as the surface has it. Unknown when the
-// surface is one SDL converts on its own terms (a palette, a colour key) or already in a renderer's
-// format.
-Uint32 ConvertedFormat(SDL_Renderer* renderer, SDL_Surface& surface) {
+// The format SDL itself would give a texture of pictures in the format `own` when the renderer has none
+// such: the renderer's first with alpha or without, as `own` has it. Unknown when the renderer has it.
+Uint32 ConvertedFormat(SDL_Renderer* renderer, Uint32 own) {
     SDL_RendererInfo info{};
-    if (surface.format->palette || SDL_HasColorKey(&surface) || SDL_GetRendererInfo(renderer, &info) != 0)
-        return SDL_PIXELFORMAT_UNKNOWN;
-    const Uint32 own = surface.format->format;
+    if (SDL_GetRendererInfo(renderer, &info) != 0) return SDL_PIXELFORMAT_UNKNOWN;
     const auto formats = std::span(info.texture_formats, info.num_texture_formats);
     if (std::find(formats.begin(), formats.end(), own) != formats.end()) return SDL_PIXELFORMAT_UNKNOWN;
-    const bool alpha = surface.format->Amask != 0;
+    const bool alpha = SDL_ISPIXELFORMAT_ALPHA(own);
     for (const Uint32 f : formats)
         if (!SDL_ISPIXELFORMAT_FOURCC(f) && SDL_ISPIXELFORMAT_ALPHA(f) == alpha) return f;
     return SDL_PIXELFORMAT_UNKNOWN;
 }
 
-// A texture of the surface. A big picture in a format the renderer lacks (a 24-bit PNG) goes in a band
-// of rows at a time, rather than through a whole converted copy: that copy was the peak of memory in
-// play, a map or a wasteland held three times over while it was loaded.
-TexturePtr TextureOf(SDL_Renderer* renderer, SDL_Surface* surface) {
-    const Uint32 format = ConvertedFormat(renderer, *surface);
-    if (format == SDL_PIXELFORMAT_UNKNOWN || SDL_MUSTLOCK(surface))
-        return TexturePtr(SDL_CreateTextureFromSurface(renderer, surface));
-    TexturePtr texture(SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, surface->w, surface->h));
+// Rows of a picture in its own format, `count` from row `y` on: where they lie, and their pitch; null on
+// a fault.
+using Rows = std::function<const Uint8*(int y, int count, int& pitch)>;
+
+// A texture in the format `to` of a picture in `from`, converted a band of rows at a time, rather than
+// through a whole converted copy: that copy was the peak of memory in play, a map or a wasteland held
+// three times over while it was loaded.
+TexturePtr InBands(SDL_Renderer* renderer, Uint32 from, Uint32 to, int width, int height, const Rows& rows) {
+    TexturePtr texture(SDL_CreateTexture(renderer, to, SDL_TEXTUREACCESS_STATIC, width, height));
     if (!texture) return texture;
-    const int pitch = surface->w * SDL_BYTESPERPIXEL(format);
+    const int pitch = width * SDL_BYTESPERPIXEL(to);
     std::vector<Uint8> band(static_cast<std::size_t>(pitch) * kBandRows);
-    const auto* pixels = static_cast<const Uint8*>(surface->pixels);
-    for (int y = 0; y < surface->h; y += kBandRows) {
-        const int rows = std::min(kBandRows, surface->h - y);
-        const SDL_Rect part{0, y, surface->w, rows};
-        if (SDL_ConvertPixels(surface->w, rows, surface->format->format,
-                              pixels + static_cast<std::ptrdiff_t>(y) * surface->pitch, surface->pitch,
-                              format, band.data(), pitch) != 0 ||
+    for (int y = 0; y < height; y += kBandRows) {
+        const int count = std::min(kBandRows, height - y);
+        const SDL_Rect part{0, y, width, count};
+        int fromPitch = 0;
+        const Uint8* in = rows(y, count, fromPitch);
+        if (!in || SDL_ConvertPixels(width, count, from, in, fromPitch, to, band.data(), pitch) != 0 ||
             SDL_UpdateTexture(texture.get(), &part, band.data(), pitch) != 0)
             return TexturePtr();
     }
     return texture;
 }
+
+// A texture of the surface: in bands when the renderer lacks its format (a 24-bit picture), otherwise as
+// SDL makes it, which also handles palettes and colour keys on its own terms.
+TexturePtr TextureOf(SDL_Renderer* renderer, SDL_Surface* surface) {
+    const Uint32 own = surface->format->format;
+    const bool sdls = surface->format->palette || SDL_HasColorKey(surface) || SDL_MUSTLOCK(surface);
+    const Uint32 format = sdls ? Uint32{SDL_PIXELFORMAT_UNKNOWN} : ConvertedFormat(renderer, own);
+    if (format == SDL_PIXELFORMAT_UNKNOWN) return TexturePtr(SDL_CreateTextureFromSurface(renderer, surface));
+    const auto* pixels = static_cast<const Uint8*>(surface->pixels);
+    return InBands(renderer, own, format, surface->w, surface->h, [&](int y, int, int& pitch) {
+        pitch = surface->pitch;
+        return pixels + static_cast<std::ptrdiff_t>(y) * pitch;
+    });
+}
+
+#ifndef __EMSCRIPTEN__
+// A PNG in a format the renderer lacks, read from its file a band at a time, the grain laid over each
+// band: the decoded picture is never held whole beside its texture. Null when the file is of another
+// kind or cannot be read so.
+TexturePtr StreamedFromFile(SDL_Renderer* renderer, const std::filesystem::path& file) {
+    PngRows png(file);
+    const Uint32 format =
+        png.Ok() ? ConvertedFormat(renderer, png.Format()) : Uint32{SDL_PIXELFORMAT_UNKNOWN};
+    if (format == SDL_PIXELFORMAT_UNKNOWN) return TexturePtr();
+    const auto grain = PictureGrain::Of(file);
+    const int bytes = SDL_BYTESPERPIXEL(png.Format());
+    std::vector<Uint8> band(static_cast<std::size_t>(png.Width()) * bytes * kBandRows);
+    return InBands(renderer, png.Format(), format, png.Width(), png.Height(),
+                   [&](int y, int count, int& pitch) -> const Uint8* {
+                       pitch = png.Width() * bytes;
+                       if (!png.Read(band.data(), pitch, count)) return nullptr;
+                       if (grain) grain->LayOver(band.data(), pitch, y, count, png.Width(), bytes);
+                       return band.data();
+                   });
+}
+#endif
 }  // namespace
 
 bool PictureCache::IsSvg(const std::filesystem::path& file) {
@@ -93,8 +127,15 @@ SDL_Texture* PictureCache::Get(SDL_Renderer* renderer, const std::filesystem::pa
     auto it = entries_.find(key);
     if (it == entries_.end()) {
         Entry entry;
-        SurfacePtr surface = Load(file, width, height);
-        if (surface) entry.texture = TextureOf(renderer, surface.get());
+#ifndef __EMSCRIPTEN__
+        if (!IsSvg(file)) {
+            entry.texture = StreamedFromFile(renderer, file);
+            if (entry.texture) ++rasterizations_;
+        }
+#endif
+        if (!entry.texture)
+            if (SurfacePtr surface = Load(file, width, height))
+                entry.texture = TextureOf(renderer, surface.get());
         if (entry.texture) {
             if (!IsSvg(file)) {
                 SDL_Point& size = pngSizes_[key];

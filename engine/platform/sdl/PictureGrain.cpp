@@ -70,19 +70,21 @@ SurfacePtr PictureGrain::LaidOver(SurfacePtr picture) const {
     SurfacePtr out = rgb ? std::move(picture)
                          : SurfacePtr(SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!out) return out;
-    const int bytes = rgb ? 3 : 4;
+    LayOver(static_cast<unsigned char*>(out->pixels), out->pitch, 0, out->h, out->w, rgb ? 3 : 4);
+    return out;
+}
+
+void PictureGrain::LayOver(unsigned char* rows, int pitch, int y, int count, int width, int bytes) const {
     // In 16.16 fixed point: a whole picture is millions of pixels, laid over before its first frame.
-    auto* rows = static_cast<unsigned char*>(out->pixels);
-    for (int y = 0; y < out->h; ++y) {
-        unsigned char* p = rows + static_cast<std::ptrdiff_t>(y) * out->pitch;
-        for (int x = 0; x < out->w; ++x, p += bytes) {
+    for (int row = 0; row < count; ++row) {
+        unsigned char* p = rows + static_cast<std::ptrdiff_t>(row) * pitch;
+        for (int x = 0; x < width; ++x, p += bytes) {
             const auto k = static_cast<std::uint32_t>(
-                std::lround((1.0 - amount / 2.0 + amount * Hash(x, y, seed)) * 65536.0));
+                std::lround((1.0 - amount / 2.0 + amount * Hash(x, y + row, seed)) * 65536.0));
             for (int c = 0; c < 3; ++c)
                 p[c] = static_cast<unsigned char>(std::min<std::uint32_t>(255, (p[c] * k + 32768) >> 16));
         }
     }
-    return out;
 }
 
 }  // namespace engine

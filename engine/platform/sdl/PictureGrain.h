@@ -26,6 +26,9 @@ public:
     // The picture with the grain laid over it: in place when it is 24-bit RGB, otherwise as 32-bit RGBA
     // with its alpha kept; null when it cannot be converted.
     SurfacePtr LaidOver(SurfacePtr picture) const;
+    // The grain laid over `count` rows of a picture from row `y` on, `pitch` bytes apart, `width` pixels
+    // of `bytes` bytes each (3 or 4, colour first).
+    void LayOver(unsigned char* rows, int pitch, int y, int count, int width, int bytes) const;
 };
 
 }  // namespace engine

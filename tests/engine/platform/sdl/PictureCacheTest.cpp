@@ -6,6 +6,9 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "tests/engine/services/ScratchFolder.h"
@@ -75,6 +78,33 @@ TEST(PictureCacheTest, ABigTwentyFourBitPictureHasThePixelsSdlWouldGiveIt) {
     const auto ours = drawn(true);
     const auto sdls = drawn(false);
     EXPECT_EQ(ours, sdls);
+}
+
+// A damaged or cut picture is not drawn, and nothing else comes of it.
+TEST(PictureCacheTest, ADamagedPictureIsNotDrawn) {
+    ScratchFolder scratch;
+    SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32));
+    RendererPtr renderer(SDL_CreateSoftwareRenderer(target.get()));
+    ASSERT_TRUE(renderer) << SDL_GetError();
+    SurfacePtr picture(SDL_CreateRGBSurfaceWithFormat(0, 40, 200, 24, SDL_PIXELFORMAT_RGB24));
+    auto* bytes = static_cast<Uint8*>(picture->pixels);
+    for (int i = 0; i < picture->h * picture->pitch; ++i)
+        bytes[i] = static_cast<Uint8>(i * 131 % 251);
+    const auto whole = scratch / "whole.png";
+    ASSERT_EQ(IMG_SavePNG(picture.get(), whole.string().c_str()), 0) << IMG_GetError();
+    std::ifstream in(whole, std::ios::binary);
+    const std::string png((std::istreambuf_iterator<char>(in)), {});
+    std::string flipped = png;
+    flipped[png.size() / 2] = static_cast<char>(~flipped[png.size() / 2]);
+    const std::pair<const char*, std::string> cases[] = {{"cut.png", png.substr(0, png.size() / 2)},
+                                                         {"flipped.png", flipped},
+                                                         {"header.png", png.substr(0, 30)}};
+    for (const auto& [name, content] : cases) {
+        std::ofstream(scratch / name, std::ios::binary) << content;
+        PictureCache cache;
+        EXPECT_EQ(cache.Get(renderer.get(), scratch / name, 40, 200), nullptr) << name;
+        EXPECT_EQ(cache.Size(renderer.get(), scratch / name, 40, 200).x, 0) << name;
+    }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #if PUSTOSH_HAS_SDL
 #include "engine/platform/sdl/PictureGrain.h"
 
+#include "engine/platform/sdl/PictureCache.h"
+
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
@@ -34,11 +36,12 @@ std::string BigEndian(std::uint32_t v) {
             static_cast<char>(v)};
 }
 
-// A 3x2 PNG of one grey, with a tEXt chunk of `text` (keyword, zero, text) after its header.
-std::filesystem::path GreyPng(const ScratchFolder& scratch, const std::string& name,
-                              const std::string& text) {
+// A PNG of one grey, 3x2 unless asked otherwise, with a tEXt chunk of `text` (keyword, zero, text) after
+// its header.
+std::filesystem::path GreyPng(const ScratchFolder& scratch, const std::string& name, const std::string& text,
+                              int width = 3, int height = 2) {
     const auto file = scratch / name;
-    SurfacePtr grey(SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 24, SDL_PIXELFORMAT_RGB24));
+    SurfacePtr grey(SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24));
     SDL_FillRect(grey.get(), nullptr, SDL_MapRGB(grey->format, 100, 100, 100));
     EXPECT_EQ(IMG_SavePNG(grey.get(), file.string().c_str()), 0) << IMG_GetError();
     std::ifstream in(file, std::ios::binary);
@@ -115,6 +118,28 @@ TEST(PictureGrainTest, LaidOverEachPixelByItsPlaceAlphaKept) {
             }
     }
     EXPECT_FALSE((PictureGrain{0.5f, 11}.LaidOver(nullptr)));
+}
+
+// A picture read from its file a band of rows at a time gets each band's grain by its rows' places: the
+// same pixels as the grain laid over the whole picture.
+TEST(PictureGrainTest, ATallPictureReadInBandsHasTheGrainOfTheWhole) {
+    ScratchFolder scratch;
+    const auto file = GreyPng(scratch, "tall.png", "grain" + std::string(1, '\0') + "0.5 11", 5, 150);
+    const auto drawn = [&](bool cached) {
+        SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 5, 150, 32, SDL_PIXELFORMAT_ARGB8888));
+        RendererPtr renderer(SDL_CreateSoftwareRenderer(target.get()));
+        {
+            PictureCache cache;
+            SurfacePtr whole = PictureGrain{0.5f, 11}.LaidOver(SurfacePtr(IMG_Load(file.string().c_str())));
+            TexturePtr own(cached ? nullptr : SDL_CreateTextureFromSurface(renderer.get(), whole.get()));
+            SDL_Texture* t = cached ? cache.Get(renderer.get(), file, 5, 150) : own.get();
+            EXPECT_TRUE(t) << SDL_GetError();
+            if (t) SDL_RenderCopy(renderer.get(), t, nullptr, nullptr);
+        }
+        const auto* p = static_cast<const Uint32*>(target->pixels);
+        return std::vector<Uint32>(p, p + 5 * 150);
+    };
+    EXPECT_TRUE(drawn(true) == drawn(false));
 }
 
 }  // namespace

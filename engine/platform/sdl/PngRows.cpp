@@ -1,0 +1,61 @@
+#include "engine/platform/sdl/PngRows.h"
+
+// The web build has no libpng: its pictures are read whole (PictureCache).
+#ifndef __EMSCRIPTEN__
+#include <png.h>
+
+#include <csetjmp>
+
+namespace engine {
+
+namespace {
+// libpng's faults come back through longjmp to the call that met them, unprinted: a damaged file is then
+// read by SDL_image, which says what it found. Its warnings are not ours.
+[[noreturn]] void Fault(png_structp png, png_const_charp) {
+    png_longjmp(png, 1);
+}
+void Quiet(png_structp, png_const_charp) {}
+}  // namespace
+
+PngRows::PngRows(const std::filesystem::path& file) : file_(std::fopen(file.string().c_str(), "rb")) {
+    ok_ = file_ && Open();
+}
+
+PngRows::~PngRows() {
+    if (png_) png_destroy_read_struct(&png_, info_ ? &info_ : nullptr, nullptr);
+    if (file_) std::fclose(file_);
+}
+
+bool PngRows::Open() {
+    png_ = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, Fault, Quiet);
+    if (!png_) return false;
+    info_ = png_create_info_struct(png_);
+    if (!info_) return false;
+    // Nothing here has a destructor for the jump to skip.
+    if (setjmp(png_jmpbuf(png_))) return false;
+    png_init_io(png_, file_);
+    png_read_info(png_, info_);
+    const int type = png_get_color_type(png_, info_);
+    if (png_get_bit_depth(png_, info_) != 8 || png_get_interlace_type(png_, info_) != PNG_INTERLACE_NONE ||
+        png_get_valid(png_, info_, PNG_INFO_tRNS) ||
+        (type != PNG_COLOR_TYPE_RGB && type != PNG_COLOR_TYPE_RGB_ALPHA))
+        return false;
+    width_ = static_cast<int>(png_get_image_width(png_, info_));
+    height_ = static_cast<int>(png_get_image_height(png_, info_));
+    format_ = type == PNG_COLOR_TYPE_RGB ? SDL_PIXELFORMAT_RGB24 : SDL_PIXELFORMAT_RGBA32;
+    return width_ > 0 && height_ > 0;
+}
+
+bool PngRows::Read(Uint8* out, int pitch, int count) {
+    if (!ok_) return false;
+    if (setjmp(png_jmpbuf(png_))) {
+        ok_ = false;
+        return false;
+    }
+    for (int i = 0; i < count; ++i)
+        png_read_row(png_, out + static_cast<std::ptrdiff_t>(i) * pitch, nullptr);
+    return true;
+}
+
+}  // namespace engine
+#endif
