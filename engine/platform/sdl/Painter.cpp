@@ -13,6 +13,9 @@ constexpr SDL_Color kBars{0, 0, 0, 255};
 constexpr SDL_Color kBackground{18, 18, 16, 255};
 constexpr std::size_t kScaledScreens = 3;
 constexpr std::size_t kScaledBytesPerPixel = 4;
+// Texts not drawn in the last frame: a quarter of the screen's pixels, about a page's labels.
+constexpr std::size_t kTextBytesPerPixel = 4;
+constexpr std::size_t kUndrawnTextScreenParts = 4;
 
 Uint8 Channel(float v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
@@ -62,6 +65,9 @@ void Painter::Paint(const std::vector<DrawItem>& items, const Letterbox& box) {
                                         static_cast<std::size_t>(box.PixelHeight()) * kScaledBytesPerPixel *
                                         kScaledScreens
                                   : 0);
+    texts_.SetUndrawnBudget(static_cast<std::size_t>(box.PixelWidth()) *
+                            static_cast<std::size_t>(box.PixelHeight()) * kTextBytesPerPixel /
+                            kUndrawnTextScreenParts);
     for (const auto& item : items) {
         const SDL_Rect rect = ToPixels(item.rect, box);
         switch (item.kind) {

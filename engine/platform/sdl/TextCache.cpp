@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <functional>
+#include <vector>
 
 #include "engine/platform/sdl/HashMix.h"
 #include "engine/services/Log.h"
@@ -111,9 +112,27 @@ int TextCache::LineSkip(int pixelSize) const {
 void TextCache::EndFrame() {
     const auto stale = [this](const auto& e) { return e.second.lastUsed + kKeepFrames < frame_; };
     std::erase_if(entries_, stale);
+    DropUndrawnPastBudget();
     for (auto& [size, widths] : widths_)
         widthsKept_ -= std::erase_if(widths, stale);
     ++frame_;
+}
+
+void TextCache::DropUndrawnPastBudget() {
+    std::vector<decltype(entries_)::iterator> undrawn;
+    std::size_t bytes = 0;
+    for (auto it = entries_.begin(); it != entries_.end(); ++it)
+        if (it->second.lastUsed < frame_ && it->second.bytes > 0) {
+            undrawn.push_back(it);
+            bytes += it->second.bytes;
+        }
+    if (bytes <= undrawnBudget_) return;
+    std::sort(undrawn.begin(), undrawn.end(),
+              [](const auto& a, const auto& b) { return a->second.lastUsed < b->second.lastUsed; });
+    for (auto it = undrawn.begin(); it != undrawn.end() && bytes > undrawnBudget_; ++it) {
+        bytes -= (*it)->second.bytes;
+        entries_.erase(*it);
+    }
 }
 
 TextCache::Entry TextCache::Rasterize(SDL_Renderer* renderer, const Key& key) {
@@ -182,7 +201,10 @@ TextCache::Entry TextCache::Rasterize(SDL_Renderer* renderer, const Key& key) {
         }
     }
     entry.texture.reset(SDL_CreateTextureFromSurface(renderer, surface.get()));
-    if (entry.texture) SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+    if (entry.texture) {
+        SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+        entry.bytes = static_cast<std::size_t>(surface->pitch) * static_cast<std::size_t>(shown.h);
+    }
     entry.placement = shown;
     return entry;
 }

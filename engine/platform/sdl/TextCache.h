@@ -1,7 +1,10 @@
 #pragma once
 // Label textures. A label's text is laid out and rasterized only when its text, size, rectangle, colour,
 // alignment or wrapping changes; otherwise the texture made before is drawn again. Textures not drawn for
-// a while are dropped, so windows that come and go do not pile up memory. Text that does not fit its
+// a while are dropped, so windows that come and go do not pile up memory, and those not drawn in the last
+// frame are kept within a budget of bytes, the least recently drawn going first: a window growing in
+// makes a texture of every size it passes through, and the pages left a moment ago would otherwise stay
+// for seconds beside the one shown. Text that does not fit its
 // rectangle is cut at the rectangle's edges, and only the part shown is rasterized. Widths measured for the
 // layout are kept the same way: every frame asks for the same ones, and shaping a text anew each time
 // was most of what a frame that drew nothing cost.
@@ -9,6 +12,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -32,8 +36,9 @@ public:
         friend bool operator==(const Key&, const Key&) = default;
     };
     struct Entry {
-        TexturePtr texture;    // null when there is nothing to see (blanks only)
-        SDL_Rect placement{};  // from the rectangle's top-left corner; inside the rectangle
+        TexturePtr texture;     // null when there is nothing to see (blanks only)
+        SDL_Rect placement{};   // from the rectangle's top-left corner; inside the rectangle
+        std::size_t bytes = 0;  // the texture's pixels
         std::uint64_t lastUsed = 0;
     };
 
@@ -51,7 +56,9 @@ public:
     static constexpr std::size_t kMostWidths = 4096;
     int LineSkip(int pixelSize) const;
 
-    // After a drawn frame: forgets what has not been drawn for a while.
+    // What may stay of textures not drawn in the last frame; without it only age drops them.
+    void SetUndrawnBudget(std::size_t bytes) { undrawnBudget_ = bytes; }
+    // After a drawn frame: forgets what has not been drawn for a while, and what is over the budget.
     void EndFrame();
 
     // How many times text was rasterized since the cache was made.
@@ -76,6 +83,7 @@ private:
     using Widths = std::unordered_map<std::string, Measured, TextHash, std::equal_to<>>;
 
     Entry Rasterize(SDL_Renderer* renderer, const Key& key);
+    void DropUndrawnPastBudget();
 
     FontPtr font_;
     std::string problem_;
@@ -84,6 +92,7 @@ private:
     mutable std::size_t widthsKept_ = 0;
     std::uint64_t frame_ = 1;
     std::size_t rasterizations_ = 0;
+    std::size_t undrawnBudget_ = std::numeric_limits<std::size_t>::max();
 };
 
 }  // namespace engine

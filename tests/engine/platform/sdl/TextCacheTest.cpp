@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/platform/sdl/SdlLibrary.h"
@@ -99,6 +100,37 @@ TEST_F(TextCacheTest, KeptWidthsAreTheFontsOwnAndStayBounded) {
     for (int frame = 0; frame < 200; ++frame)
         cache.EndFrame();
     EXPECT_EQ(cache.WidthsKept(), 0u);
+}
+
+// Past the budget, texts not drawn in the last frame go, the least recently drawn first; the ones drawn
+// stay whatever their size.
+TEST_F(TextCacheTest, UndrawnTextsStayWithinTheBudget) {
+    ASSERT_TRUE(cache.Ok()) << cache.Problem();
+    const auto key = [](const char* text) {
+        return TextCache::Key{text, 24, kWidth, kHeight, {1, 1, 1, 1}, Label::Alignment::Left, false};
+    };
+    std::size_t bytes = 0;
+    for (const char* text : {"Бинт", "Аптечка", "Патроны"}) {
+        bytes = std::max(bytes, cache.Get(renderer.get(), key(text)).bytes);
+        cache.EndFrame();
+    }
+    // Room for one of the two not drawn in the last frame.
+    cache.SetUndrawnBudget(bytes);
+    cache.Get(renderer.get(), key("Патроны"));
+    cache.EndFrame();
+    EXPECT_EQ(cache.Size(), 2u);
+    const std::size_t made = cache.Rasterizations();
+    cache.Get(renderer.get(), key("Аптечка"));
+    EXPECT_EQ(cache.Rasterizations(), made);
+    cache.Get(renderer.get(), key("Бинт"));
+    EXPECT_EQ(cache.Rasterizations(), made + 1);
+
+    cache.SetUndrawnBudget(0);
+    cache.EndFrame();
+    EXPECT_EQ(cache.Size(), 2u);  // both drawn in that frame
+    cache.Get(renderer.get(), key("Бинт"));
+    cache.EndFrame();
+    EXPECT_EQ(cache.Size(), 1u);
 }
 
 }  // namespace
