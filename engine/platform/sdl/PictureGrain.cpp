@@ -1,6 +1,5 @@
 #include "engine/platform/sdl/PictureGrain.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -16,6 +15,34 @@ constexpr std::uint32_t kMaxText = 256;
 
 std::uint32_t Big(const unsigned char* p) {
     return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
+}
+
+// The tools' hash in two steps: its arithmetic is on 32-bit integers, wrapping, which unsigned
+// arithmetic gives bit for bit; the first step grows by a constant from one pixel to the next.
+constexpr std::uint32_t kStepX = 374761393u;
+
+std::uint32_t Lattice(std::int32_t x, std::int32_t y, std::int32_t seed) {
+    return static_cast<std::uint32_t>(x) * kStepX + static_cast<std::uint32_t>(y) * 668265263u +
+           static_cast<std::uint32_t>(seed) * 2147483647u;
+}
+
+std::uint32_t Mixed(std::uint32_t h) {
+    h = (h ^ (h >> 13)) * 1274126177u;
+    return h ^ (h >> 16);
+}
+
+// One row, k in 16.16 fixed point: k = 1 - amount/2 + amount*h, h = bits / 2^32, the second term with
+// amount in 0.32. Integers only, no call per pixel: a whole picture is millions of pixels, laid over
+// before its first frame.
+void GrainRow(unsigned char* p, int width, int bytes, std::uint32_t lattice, std::uint32_t base,
+              std::uint64_t scale) {
+    for (int x = 0; x < width; ++x, p += bytes, lattice += kStepX) {
+        const auto k = base + static_cast<std::uint32_t>(((scale * Mixed(lattice) >> 16) + (1u << 31)) >> 32);
+        for (int c = 0; c < 3; ++c) {
+            const std::uint32_t v = (p[c] * k + 32768) >> 16;
+            p[c] = static_cast<unsigned char>(v > 255 ? 255 : v);
+        }
+    }
 }
 }  // namespace
 
@@ -54,12 +81,7 @@ std::optional<PictureGrain> PictureGrain::Of(const std::filesystem::path& file) 
 }
 
 double PictureGrain::Hash(std::int32_t x, std::int32_t y, std::int32_t seed) {
-    // The tools' arithmetic is on 32-bit integers, wrapping: unsigned arithmetic gives the same bits.
-    std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u +
-                      static_cast<std::uint32_t>(y) * 668265263u +
-                      static_cast<std::uint32_t>(seed) * 2147483647u;
-    h = (h ^ (h >> 13)) * 1274126177u;
-    return static_cast<double>(h ^ (h >> 16)) / 4294967296.0;
+    return static_cast<double>(Mixed(Lattice(x, y, seed))) / 4294967296.0;
 }
 
 SurfacePtr PictureGrain::LaidOver(SurfacePtr picture) const {
@@ -75,16 +97,11 @@ SurfacePtr PictureGrain::LaidOver(SurfacePtr picture) const {
 }
 
 void PictureGrain::LayOver(unsigned char* rows, int pitch, int y, int count, int width, int bytes) const {
-    // In 16.16 fixed point: a whole picture is millions of pixels, laid over before its first frame.
-    for (int row = 0; row < count; ++row) {
-        unsigned char* p = rows + static_cast<std::ptrdiff_t>(row) * pitch;
-        for (int x = 0; x < width; ++x, p += bytes) {
-            const auto k = static_cast<std::uint32_t>(
-                std::lround((1.0 - amount / 2.0 + amount * Hash(x, y + row, seed)) * 65536.0));
-            for (int c = 0; c < 3; ++c)
-                p[c] = static_cast<unsigned char>(std::min<std::uint32_t>(255, (p[c] * k + 32768) >> 16));
-        }
-    }
+    const auto base = static_cast<std::uint32_t>(std::lround((1.0 - amount / 2.0) * 65536.0));
+    const auto scale = static_cast<std::uint64_t>(std::llround(static_cast<double>(amount) * 4294967296.0));
+    for (int row = 0; row < count; ++row)
+        GrainRow(rows + static_cast<std::ptrdiff_t>(row) * pitch, width, bytes, Lattice(0, y + row, seed),
+                 base, scale);
 }
 
 }  // namespace engine
