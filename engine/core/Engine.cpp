@@ -138,6 +138,9 @@ void Engine::Step(double dt) {
         s->OnDraw(*this);
 
     FinishDestruction();
+    // A first start's missing preference file is made in the second frame, once the first one is drawn:
+    // until then it has nothing to read (a write makes it at once).
+    if (prefs_ && frame_ > 1) prefs_->OpenNow();
     if (prefs_) prefs_->EndFrame();
     if (!pendingScene_.empty()) SwitchScene();
 }

@@ -87,11 +87,35 @@ void PreferenceStore::FinalizeStatement::operator()(sqlite3_stmt* statement) con
     sqlite3_finalize(statement);
 }
 
+namespace {
+bool Exists(const fs::path& file) {
+    std::error_code error;
+    return fs::exists(fs::symlink_status(file, error));
+}
+}  // namespace
+
 PreferenceStore::PreferenceStore(fs::path file) : file_(std::move(file)) {
     std::error_code error;
     if (file_.has_parent_path()) fs::create_directories(file_.parent_path(), error);
-    const bool existed = fs::exists(fs::symlink_status(file_, error));
+    // A first start has nothing to read: SQLite and its tables wait for the first write, or for the
+    // frame loop to ask once the first frame is shown (they cost a browser about as long as that frame).
+    waiting_ = !Exists(file_);
+    if (!waiting_) OpenFile();
+}
 
+void PreferenceStore::OpenNow() {
+    if (std::exchange(waiting_, false)) OpenFile();
+}
+
+bool PreferenceStore::Ready() const {
+    // Another copy of the game may have made the file since: then it is read as it is now. Opening the
+    // store changes none of what it holds.
+    if (waiting_ && Exists(file_)) const_cast<PreferenceStore*>(this)->OpenNow();
+    return !waiting_ && connection_.db;
+}
+
+void PreferenceStore::OpenFile() {
+    const bool existed = Exists(file_);
     std::optional<OpenFailure> failure = Open(file_.string());
     if (!failure) return;
     if (existed && failure->damaged) {
@@ -276,15 +300,16 @@ int PreferenceStore::Run(sqlite3_stmt* statement, std::initializer_list<std::str
     return rc;
 }
 
-void PreferenceStore::Write(sqlite3_stmt* statement, std::initializer_list<std::string_view> texts,
+void PreferenceStore::Write(Statement Connection::*statement, std::initializer_list<std::string_view> texts,
                             std::string_view action) {
+    OpenNow();
     if (!connection_.db || frameFailed_) return;
     if (sqlite3_get_autocommit(connection_.db.get()) && Run(connection_.begin.get(), {}) != SQLITE_DONE) {
         Report("starting the frame's transaction");
         frameFailed_ = true;  // a later write of this frame must not land alone either
         return;
     }
-    if (Run(statement, texts) == SQLITE_DONE) return;
+    if (Run((connection_.*statement).get(), texts) == SQLITE_DONE) return;
     // The first text, when there is one, is the key: name it in the report.
     Report(texts.size() == 0 ? std::string(action)
                              : std::string(action) + " \"" + EscapeControlCharacters(*texts.begin()) + "\"");
@@ -306,7 +331,7 @@ void PreferenceStore::Report(std::string_view what) {
 }
 
 bool PreferenceStore::HasKey(const std::string& key) const {
-    return connection_.db && Run(connection_.has.get(), {key}) == SQLITE_ROW;
+    return Ready() && Run(connection_.has.get(), {key}) == SQLITE_ROW;
 }
 
 std::string PreferenceStore::GetString(const std::string& key, const std::string& fallback) const {
@@ -315,27 +340,27 @@ std::string PreferenceStore::GetString(const std::string& key, const std::string
 
 std::optional<std::string> PreferenceStore::Find(const std::string& key) const {
     std::string value;
-    if (connection_.db && Run(connection_.get.get(), {key}, &value) == SQLITE_ROW) return value;
+    if (Ready() && Run(connection_.get.get(), {key}, &value) == SQLITE_ROW) return value;
     return std::nullopt;
 }
 
 void PreferenceStore::SetString(const std::string& key, const std::string& value) {
     // Saves write every document each time; one that holds this text already costs the commit nothing.
     if (Find(key) == value) return;
-    Write(connection_.set.get(), {key, value}, "writing key");
+    Write(&Connection::set, {key, value}, "writing key");
 }
 
 void PreferenceStore::DeleteKey(const std::string& key) {
-    Write(connection_.erase.get(), {key}, "deleting key");
+    Write(&Connection::erase, {key}, "deleting key");
 }
 
 void PreferenceStore::DeleteAll() {
-    Write(connection_.eraseAll.get(), {}, "deleting every key");
+    Write(&Connection::eraseAll, {}, "deleting every key");
 }
 
 KeysText::Keys PreferenceStore::All() const {
     KeysText::Keys keys;
-    if (!connection_.db) return keys;
+    if (!Ready()) return keys;
     sqlite3_stmt* s = connection_.all.get();
     while (sqlite3_step(s) == SQLITE_ROW)
         keys.emplace(Column(s, 0), Column(s, 1));
@@ -346,19 +371,19 @@ KeysText::Keys PreferenceStore::All() const {
 void PreferenceStore::ReplaceAll(const KeysText::Keys& keys) {
     DeleteAll();
     for (const auto& [key, value] : keys)
-        Write(connection_.set.get(), {key, value}, "writing key");
+        Write(&Connection::set, {key, value}, "writing key");
 }
 
 void PreferenceStore::AddGeneration(const std::string& kind, std::int64_t savedAt, int keep) {
     const std::string text = KeysText::Write(All());
-    Write(connection_.addGeneration.get(), {kind, std::to_string(savedAt), text, CheckOf(text)},
+    Write(&Connection::addGeneration, {kind, std::to_string(savedAt), text, CheckOf(text)},
           "keeping a generation");
-    Write(connection_.dropGenerations.get(), {kind, std::to_string(keep)}, "dropping old generations");
+    Write(&Connection::dropGenerations, {kind, std::to_string(keep)}, "dropping old generations");
 }
 
 std::vector<PreferenceStore::Generation> PreferenceStore::Generations() const {
     std::vector<Generation> found;
-    if (!connection_.db) return found;
+    if (!Ready()) return found;
     sqlite3_stmt* s = connection_.generations.get();
     while (sqlite3_step(s) == SQLITE_ROW) {
         Generation g;

@@ -38,7 +38,7 @@ public:
         std::string damage;
     };
 
-    // Creates the parent folder and the file when missing.
+    // Creates the parent folder when missing; a missing file is made by the first write or OpenNow.
     explicit PreferenceStore(std::filesystem::path file);
     ~PreferenceStore();  // commits what is pending
     PreferenceStore(const PreferenceStore&) = delete;
@@ -78,6 +78,10 @@ public:
     // Called by the frame loop once at the end of every frame: commits that frame's writes together.
     void EndFrame();
 
+    // Makes a missing file now, with its tables: the frame loop asks once the first frame is drawn, so
+    // that the first save costs no more than any other.
+    void OpenNow();
+
     const std::filesystem::path& File() const { return file_; }
     // How many commits have landed; the web build copies the file to the browser's storage after each.
     std::uint64_t Commits() const { return commits_; }
@@ -104,6 +108,10 @@ private:
         bool damaged = false;  // the file itself is bad, not the way to it: worth moving aside
     };
 
+    // Opens the file, moves a damaged one aside, or else falls back to memory, noting the trouble.
+    void OpenFile();
+    // Opened, or opened now because the missing file has appeared; false while it is still missing.
+    bool Ready() const;
     // Opens and checks a database (a path, or ":memory:"); on success it becomes the store's connection.
     std::optional<OpenFailure> Open(const std::string& target);
     // Renames the file and its journal companions aside; the new name, or nothing when that failed.
@@ -113,7 +121,7 @@ private:
     int Run(sqlite3_stmt* statement, std::initializer_list<std::string_view> texts,
             std::string* column = nullptr) const;
     // A write inside the frame's transaction, which the first write of a frame begins.
-    void Write(sqlite3_stmt* statement, std::initializer_list<std::string_view> texts,
+    void Write(Statement Connection::*statement, std::initializer_list<std::string_view> texts,
                std::string_view action);
     // Logs the failure and notes the trouble it means for saving.
     void Report(std::string_view what);
@@ -124,6 +132,7 @@ private:
     std::filesystem::path file_;
     Connection connection_;
     std::uint64_t commits_ = 0;
+    bool waiting_ = false;  // the file was missing, and nothing has been opened yet
     bool frameFailed_ = false;
     bool newerFormat_ = false;
     Trouble trouble_ = Trouble::None;

@@ -19,6 +19,7 @@
 #include <random>
 #include <thread>
 
+#include "engine/core/Engine.h"
 #include "engine/services/Log.h"
 #include "tests/engine/prefs/StoreFileTest.h"
 #include "tests/engine/services/TestSeed.h"
@@ -275,14 +276,45 @@ TEST_F(PreferenceStoreTest, SecondDamageInTheSameSecondKeepsBothCopies) {
     EXPECT_EQ(contents, (std::vector<std::string>{std::string(4096, 'A'), std::string(4096, 'B')}));
 }
 
+TEST_F(PreferenceStoreTest, AMissingFileIsMadeByTheFirstWriteOrTheSecondFrame) {
+    {
+        PreferenceStore store(file);
+        EXPECT_FALSE(store.HasKey("Hero"));
+        EXPECT_TRUE(store.All().empty());
+        EXPECT_TRUE(store.Generations().empty());
+        store.EndFrame();
+        EXPECT_FALSE(fs::exists(file)) << "reads and an empty commit make nothing";
+        store.SetString("Hero", "1");
+        store.EndFrame();
+    }
+    EXPECT_EQ(PreferenceStore(file).GetString("Hero"), "1") << "the first write made it";
+    fs::remove(file);
+
+    // Made meanwhile by another copy of the game, it is read as it is now.
+    PreferenceStore reader(file);
+    {
+        PreferenceStore writer(file);
+        writer.SetString("Hero", "2");
+    }
+    EXPECT_EQ(reader.GetString("Hero"), "2");
+
+    const fs::path first = folder / "first" / "prefs.sqlite";
+    Engine engine;
+    engine.SetPrefs(std::make_unique<PreferenceStore>(first));
+    engine.Step(0.02);
+    EXPECT_FALSE(fs::exists(first)) << "not before the first frame is drawn";
+    engine.Step(0.02);
+    EXPECT_TRUE(fs::exists(first));
+}
+
 TEST_F(PreferenceStoreTest, UnwritableLocationKeepsWorkingInMemory) {
     WriteFile(folder / "not-a-folder", "a file where the folder should be");
     const fs::path impossible = folder / "not-a-folder" / "prefs.sqlite";
     Log::Capture log;
     PreferenceStore store(impossible);
+    store.SetString("Hero", "{}");  // the missing file is first made here
     EXPECT_TRUE(log.Contains("in memory"));
     EXPECT_TRUE(log.Contains(impossible.string()));
-    store.SetString("Hero", "{}");
     store.EndFrame();
     EXPECT_EQ(store.GetString("Hero"), "{}");
     EXPECT_EQ(store.SaveTrouble(), PreferenceStore::Trouble::NoAccess) << "a commit in memory saves nothing";
