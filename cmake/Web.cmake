@@ -51,6 +51,9 @@ set(PUSTOSH_WEB_LINK_OPTIONS
   -sINITIAL_MEMORY=64MB
   -sEXPORTED_RUNTIME_METHODS=ccall
   -sMIN_WEBGL_VERSION=1
+  # SDL's renderer asks for no WebGL extension, and turning on every one the browser has costs the
+  # context about 20 ms before the first frame.
+  -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0
   -sMINIFY_HTML=0)
 # What the page's post-build step makes from (CMakeLists.txt) relinks too, so it is never stale.
 set(PUSTOSH_WEB_LINK_DEPENDS ${_web}/shell.html ${_web}/library_pustosh.js ${_web}/service-worker.js
