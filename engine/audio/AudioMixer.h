@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/audio/AudioVoice.h"
+#include "engine/audio/ClipReader.h"
 
 namespace engine {
 
@@ -28,6 +29,7 @@ private:
         double cursor = 0;  // in frames of the clip
         float gain = 1;     // reached at the end of the last mix; ramps to voice.gain in the next
         bool ended = false;
+        ClipReader reader;
     };
 
     void TakePending();

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/audio/WavDecoder.h"
+#include "tests/engine/audio/WavBytes.h"
 #include "tools/synth/Clip.h"
 #include "tools/synth/RecipeBook.h"
 
@@ -70,7 +71,7 @@ Wav ReadWav(const std::filesystem::path& file) {
     const auto clip = engine::WavDecoder::Decode(
         file.string(), {reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()}, whyNot);
     if (!clip) return Wav{};
-    wav.samples.assign(clip->Samples().begin(), clip->Samples().end());
+    wav.samples = engine::WavBytes::Samples(*clip);
     return wav;
 }
 

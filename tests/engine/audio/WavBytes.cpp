@@ -3,6 +3,8 @@
 #include <cmath>
 #include <fstream>
 
+#include "engine/audio/ClipReader.h"
+
 namespace engine {
 
 namespace {
@@ -57,7 +59,12 @@ std::string WavBytes::Make(int sampleRate, int channels, int bits, const std::ve
 }
 
 std::vector<std::int16_t> WavBytes::Samples(const AudioClip& clip) {
-    return {clip.Samples().begin(), clip.Samples().end()};
+    std::vector<std::int16_t> samples;
+    ClipReader reader;
+    for (std::size_t f = 0; f < clip.FrameCount(); ++f)
+        for (int c = 0; c < clip.Channels(); ++c)
+            samples.push_back(reader.At(clip, f, c));
+    return samples;
 }
 
 double WavBytes::SignalToError(std::span<const std::int16_t> original,
