@@ -26,6 +26,8 @@ constexpr float kRow = 60;
 constexpr float kMargin = 8;
 // The least room left between the window's parts on a screen too short for the whole report.
 constexpr float kTightest = 2;
+// The report's text on such a screen: body text still 15 dp tall, a unit being at least 0.75 dp.
+constexpr float kSmallestText = 20;
 
 void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
     if (label) label->SetText(text);
@@ -104,41 +106,55 @@ void ReportWindow::OnFrame() {
     auto* column = panel ? panel->GetComponent<engine::ColumnLayout>() : nullptr;
     if (!items || !column) return;
     if (spacing_ < 0) spacing_ = column->spacing;
+    if (fontSize_ < 0 && descText) fontSize_ = descText->FontSize();
     const bool upright = engine::CanvasLayout::Upright(GetEngine().ScreenSize());
     const auto [top, bottom] = Room();
     const float room = bottom - top;
-    // What the window holds beside the cells and the line that counts them: the texts (as tall as they
-    // were last laid out) and the button.
+    // What the window holds beside the report's text, the cells and the line that counts them: the
+    // title and the button, as tall as they were last laid out.
+    const engine::SceneObject* body = descText ? &descText->Owner() : nullptr;
     const engine::SceneObject* counter = information ? &information->Owner() : nullptr;
     float fixed = column->paddingTop + column->paddingBottom;
     int parts = 0;
     for (const auto& child : panel->Children()) {
-        if (child.get() == items.Get() || child.get() == counter || !child->ActiveSelf() ||
-            child->size.y <= 0)
-            continue;
-        fixed += child->size.y;
+        if (child.get() == items.Get() || child.get() == counter || !child->ActiveSelf()) continue;
+        if (child.get() != body) {
+            if (child->size.y <= 0) continue;
+            fixed += child->size.y;
+        }
         ++parts;
     }
     const float countLine =
         information && !articles_.empty() ? engine::TextMetrics::LineHeightAt(information->FontSize()) : 0;
-    const auto tall = [&](std::size_t rows, float spacing) {
+    const auto tall = [&](std::size_t rows, float fontSize, float spacing) {
+        const float text = descText ? engine::ColumnLayout::LaidOutHeight(*descText, fontSize) : 0;
         const float found = rows > 0 ? static_cast<float>(rows) * kRow : countLine;
-        return fixed + found + static_cast<float>(parts) * spacing;
+        return fixed + text + found + static_cast<float>(parts) * spacing;
     };
     // As many rows of cells as the room below the top bar holds; with room for none, a line counts what
-    // was found, and where even that is too tall the parts close up.
+    // was found, and where even that is too tall the text is set smaller, then the parts close up.
     const std::size_t columns = upright ? 2 : 4;
     const std::size_t wanted = (std::min(articles_.size(), items->Children().size()) + columns - 1) / columns;
-    std::size_t rows = wanted;
-    while (rows > 0 && tall(rows, spacing_) > room - 2 * kMargin)
-        --rows;
+    const auto rowsAt = [&](float fontSize) {
+        std::size_t rows = wanted;
+        while (rows > 0 && tall(rows, fontSize, spacing_) > room - 2 * kMargin)
+            --rows;
+        return rows;
+    };
+    float fontSize = fontSize_;
+    std::size_t rows = rowsAt(fontSize);
+    if (rows == 0 && tall(0, fontSize, spacing_) > room && fontSize_ > kSmallestText) {
+        fontSize = kSmallestText;
+        rows = rowsAt(fontSize);
+    }
+    if (descText && descText->FontSize() != fontSize) descText->SetFontSize(fontSize);
     const std::size_t fits = std::min(articles_.size(), rows * columns);
     if (fits != shown_) FillCells(fits);
     const bool rus = PlayerData::data.IsRussian();
     SetText(information, fits == 0 && !articles_.empty()
                              ? (rus ? "Найдено предметов: " : "Items found: ") + std::to_string(Found())
                              : "");
-    const float over = tall(rows, spacing_) - room;
+    const float over = tall(rows, fontSize, spacing_) - room;
     column->spacing =
         over > 0 && parts > 0 ? std::max(kTightest, spacing_ - over / static_cast<float>(parts)) : spacing_;
     if (static_cast<int>(upright) != upright_) PlaceCells(upright);

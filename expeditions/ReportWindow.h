@@ -43,6 +43,8 @@ private:
 
     std::vector<Article> articles_;
     std::size_t shown_ = 0;
-    int upright_ = -1;    // how the cells were last placed: -1 not yet
-    float spacing_ = -1;  // the room between the window's parts as the template gives it; -1 not read yet
+    int upright_ = -1;  // how the cells were last placed: -1 not yet
+    // The room between the window's parts and the text's size as the template gives them; -1 not read yet.
+    float spacing_ = -1;
+    float fontSize_ = -1;
 };

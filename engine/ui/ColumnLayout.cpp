@@ -16,14 +16,17 @@ const ClassRegistrar<ColumnLayout> registrar("ColumnLayout");
 }
 
 float ColumnLayout::LaidOutHeight(const Label& label) {
+    return LaidOutHeight(label, label.FontSize());
+}
+
+float ColumnLayout::LaidOutHeight(const Label& label, float size) {
     if (!label.Visible() || label.Text().empty()) return 0;
-    const float size = label.FontSize();
     const auto measure = [size](std::string_view s) {
         return TextMetrics::WidthOf(s, size) * TextMetrics::kDrawnWider;
     };
     const auto lines = TextLayout::Lay(TextMarkup::Parse(label.Text(), label.GetColor()), measure,
                                        label.Owner().LaidOutSize().x, label.Wrap());
-    return static_cast<float>(lines.size()) * TextMetrics::LineHeightAt(size);
+    return static_cast<float>(lines.size()) * TextMetrics::LineHeightAt(size) * TextMetrics::kDrawnTaller;
 }
 
 float ColumnLayout::HeightOf(const Label& label, std::size_t index) {

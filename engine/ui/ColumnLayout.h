@@ -26,6 +26,8 @@ public:
 
     // The height of the label's text laid out in its rectangle's width (unwrapped when it does not wrap).
     static float LaidOutHeight(const Label& label);
+    // The same at another font size, for a window choosing the size its text fits at.
+    static float LaidOutHeight(const Label& label, float fontSize);
 
     static void Describe(ClassDescription<ColumnLayout>& d);
 

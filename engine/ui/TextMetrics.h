@@ -15,6 +15,9 @@ public:
     // How much wider than measured a text may be drawn: the font, drawn at a whole number of pixels, runs
     // a few per cent wider on some screens. What is laid out to fit (a window's column) leaves this room.
     static constexpr float kDrawnWider = 1.06f;
+    // The same for a text's height: a line skip of whole pixels runs up to this much taller. What is laid
+    // out to fit a text's lines leaves this room.
+    static constexpr float kDrawnTaller = 1.06f;
 
     static float WidthOf(std::string_view text, float fontSize);
     static float LineHeightAt(float fontSize);

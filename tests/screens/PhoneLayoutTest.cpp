@@ -135,6 +135,9 @@ protected:
                             shape.pixelsPerDp);
         engine.SetScreenSize(box.ScreenSize());
         dpPerUnit = box.Scale() / shape.pixelsPerDp;
+        // The phone's own density, and one pixel a dp as in a desktop browser and the screenshots.
+        pixelsPerUnit = {box.Scale()};
+        if (shape.pixelsPerDp != 1) pixelsPerUnit.push_back(dpPerUnit);
         current = shape.name;
         std::vector<std::string> problems;
         auto loaded = SceneLoader(PUSTOSH_ASSETS).Load(engine, scene, problems);
@@ -191,6 +194,7 @@ protected:
             const float tall = static_cast<float>(lines.size()) * TextMetrics::LineHeightAt(size);
             EXPECT_LE(tall, box.y + 1);
             EXPECT_LE(widest, box.x + 1);
+            ExpectDrawnWhole(*label, box);
             if (label->Text().empty()) continue;
             drawn.push_back({object->Path(), Drawn(*object, *label, widest, tall), canvas, size});
             // Inside the panel it is written on (a price may hang under its slot).
@@ -227,6 +231,30 @@ protected:
                 EXPECT_TRUE(apart) << a.path << " is written over " << b.path;
             }
     }
+    // The text as the screen draws it, at each density the shape is tried at: the font at a whole
+    // number of pixels, wrapped in the rectangle's pixels, its lines a whole number of pixels apart, so
+    // no line is cut at the rectangle's edge.
+    void ExpectDrawnWhole(const Label& label, Vec2 box) {
+#if PUSTOSH_HAS_SDL
+        for (const float scale : pixelsPerUnit) {
+            const int pixels = static_cast<int>(std::lround(label.FontSize() * scale));
+            const float wide = std::round(box.x * scale);
+            const auto lines = TextLayout::Lay(
+                TextMarkup::Parse(label.Text(), label.GetColor()),
+                [this, pixels](std::string_view t) { return font.Width(t, pixels); }, wide, label.Wrap());
+            float widest = 0;
+            for (const auto& line : lines)
+                widest = std::max(widest, line.width);
+            const auto tall = static_cast<float>(font.BlockHeight(lines.size(), pixels));
+            EXPECT_LE(tall, std::round(box.y * scale) + 1) << "drawn at " << scale << " pixels a unit";
+            EXPECT_LE(widest, wide + 1) << "drawn at " << scale << " pixels a unit";
+        }
+#else
+        (void)label;
+        (void)box;
+#endif
+    }
+
     // Where a label's text is drawn in its rectangle, by its alignment, in canvas units.
     static Rect Drawn(const SceneObject& object, const Label& label, float wide, float tall) {
         const Rect box = Rect::OfObject(object);
@@ -315,6 +343,7 @@ protected:
     UiSystem ui{engine};
     HeadlessBackend backend{engine};
     float dpPerUnit = 1;
+    std::vector<float> pixelsPerUnit{1};
     std::string current;
     std::map<std::string, Smallest> found;
     RecordGuard record;

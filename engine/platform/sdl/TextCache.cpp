@@ -109,6 +109,12 @@ int TextCache::LineSkip(int pixelSize) const {
     return TTF_FontLineSkip(font_.get());
 }
 
+int TextCache::BlockHeight(std::size_t lines, int pixelSize) const {
+    if (!font_ || pixelSize <= 0 || lines == 0) return 0;
+    TTF_SetFontSize(font_.get(), std::min(pixelSize, kLargestPixelSize));
+    return static_cast<int>(lines - 1) * TTF_FontLineSkip(font_.get()) + TTF_FontHeight(font_.get());
+}
+
 void TextCache::EndFrame() {
     const auto stale = [this](const auto& e) { return e.second.lastUsed + kKeepFrames < frame_; };
     std::erase_if(entries_, stale);
@@ -153,8 +159,8 @@ TextCache::Entry TextCache::Rasterize(SDL_Renderer* renderer, const Key& key) {
                                        static_cast<float>(key.width), key.wrap);
     if (lines.empty()) return entry;
 
+    const int blockHeight = BlockHeight(lines.size(), key.pixelSize);
     const int lineSkip = TTF_FontLineSkip(font);
-    const int blockHeight = static_cast<int>(lines.size() - 1) * lineSkip + TTF_FontHeight(font);
     float blockWidth = 0;
     for (const auto& line : lines)
         blockWidth = std::max(blockWidth, line.width);

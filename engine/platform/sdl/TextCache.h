@@ -55,6 +55,8 @@ public:
     // At most this many widths are kept; past it they are all measured afresh.
     static constexpr std::size_t kMostWidths = 4096;
     int LineSkip(int pixelSize) const;
+    // How tall `lines` lines are drawn at a pixel size: a line skip apart, the last as tall as the font.
+    int BlockHeight(std::size_t lines, int pixelSize) const;
 
     // What may stay of textures not drawn in the last frame; without it only age drops them.
     void SetUndrawnBudget(std::size_t bytes) { undrawnBudget_ = bytes; }

@@ -42,25 +42,27 @@ TEST(ColumnLayoutTest, AWindowIsAsTallAsItsTextAndEmptyLinesTakeNoRoom) {
     button.size = {100, 64};
     column.Arrange();
 
-    EXPECT_FLOAT_EQ(panel.FindChild("Title")->size.y, 12);
-    EXPECT_FLOAT_EQ(text.Owner().size.y, 24);
+    // Each line with the room a line drawn at whole pixels may take beyond its measure.
+    const float line = 12 * TextMetrics::kDrawnTaller;
+    EXPECT_FLOAT_EQ(panel.FindChild("Title")->size.y, line);
+    EXPECT_FLOAT_EQ(text.Owner().size.y, 2 * line);
     EXPECT_FLOAT_EQ(panel.FindChild("Quality")->size.y, 0);
-    EXPECT_FLOAT_EQ(panel.size.y, 20 + 12 + 5 + 24 + 5 + 64 + 30);
+    EXPECT_FLOAT_EQ(panel.size.y, 20 + line + 5 + 2 * line + 5 + 64 + 30);
     const float top = -panel.size.y / 2;
-    EXPECT_FLOAT_EQ(panel.FindChild("Title")->localPosition.y, top + 20 + 6);
-    EXPECT_FLOAT_EQ(text.Owner().localPosition.y, top + 20 + 12 + 5 + 12);
+    EXPECT_FLOAT_EQ(panel.FindChild("Title")->localPosition.y, top + 20 + line / 2);
+    EXPECT_FLOAT_EQ(text.Owner().localPosition.y, top + 20 + line + 5 + line);
     EXPECT_FLOAT_EQ(button.localPosition.y, panel.size.y / 2 - 30 - 32);
 
     // A text, a width or an empty line that changes is laid out anew on the next arrangement.
     text.SetText("aaaa bbbb cccc dddd eeee");
     column.Arrange();
-    EXPECT_FLOAT_EQ(text.Owner().size.y, 36);
+    EXPECT_FLOAT_EQ(text.Owner().size.y, 3 * line);
     text.Owner().size.x = 50;
     column.Arrange();
-    EXPECT_FLOAT_EQ(text.Owner().size.y, 60);
+    EXPECT_FLOAT_EQ(text.Owner().size.y, 5 * line);
     panel.FindChild("Quality")->GetComponent<Label>()->SetText("x");
     column.Arrange();
-    EXPECT_FLOAT_EQ(panel.FindChild("Quality")->size.y, 12);
+    EXPECT_FLOAT_EQ(panel.FindChild("Quality")->size.y, line);
     TextMetrics::Install({}, {});
 }
 

@@ -47,10 +47,12 @@ TEST_F(DropShadowTest, TheShadowFollowsAWindowThatGrowsWithItsTextInTheSameFrame
     Label& label = text.AddComponent<Label>();
     backend.Step();
 
-    label.SetText("aaaa bbbb cccc dddd");  // two words a line: two lines, 40 units
+    label.SetText("aaaa bbbb cccc dddd");  // two words a line: two lines, 40 units and the drawn room
     backend.Step();
-    EXPECT_FLOAT_EQ(panel.size.y, 60);
-    EXPECT_EQ(shadow.size, (Vec2{116, 76}));
+    const float tall = 10 + 40 * TextMetrics::kDrawnTaller + 10;
+    EXPECT_FLOAT_EQ(panel.size.y, tall);
+    EXPECT_FLOAT_EQ(shadow.size.x, 116);
+    EXPECT_FLOAT_EQ(shadow.size.y, tall + 16);
     EXPECT_EQ(shadow.localPosition, (Vec3{30, -35, 0}));
 }
 
