@@ -9,10 +9,20 @@
 #include <malloc.h>
 #endif
 
+// The address sanitizer brings its own allocator, whose mallopt does nothing. GCC says so with a macro,
+// clang only through __has_feature.
+#if defined(__SANITIZE_ADDRESS__)
+#define PUSTOSH_OWN_ALLOCATOR 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PUSTOSH_OWN_ALLOCATOR 1
+#endif
+#endif
+
 namespace engine {
 namespace {
 
-#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+#if defined(__GLIBC__) && !defined(PUSTOSH_OWN_ALLOCATOR)
 void* Touched(std::size_t bytes) {
     void* block = std::malloc(bytes);
     static_cast<volatile char*>(block)[0] = 1;
