@@ -146,7 +146,14 @@ void Painter::DrawSlices(const DrawItem& item, const SDL_Rect& rect, float scale
 void Painter::DrawPieces(const DrawItem& item, const SDL_Rect& rect, const ScaledPictureCache::Key& key,
                          std::span<const ScaledPictureCache::Piece> pieces) {
     const auto& file = item.picture->file;
-    const auto source = [&] { return pictures_.Get(renderer_, file, rect.w, rect.h); };
+    // A source bigger than its drawn copy costs more memory than it is worth between new sizes.
+    const bool big = static_cast<long long>(key.sourceWidth) * key.sourceHeight >
+                     static_cast<long long>(key.width) * key.height;
+    const auto source = [&] {
+        // Loading one, what is no longer drawn makes room.
+        if (big && !pictures_.Has(file, rect.w, rect.h)) scaled_.Shed();
+        return pictures_.Get(renderer_, file, rect.w, rect.h);
+    };
     const bool scaled = std::any_of(pieces.begin(), pieces.end(),
                                     [](const auto& p) { return p.from.w != p.to.w || p.from.h != p.to.h; });
     // Only what lies wholly on the screen is kept: a picture cut at its edge may be far larger than the
@@ -157,12 +164,7 @@ void Painter::DrawPieces(const DrawItem& item, const SDL_Rect& rect, const Scale
                          Channel(item.color.a)};
     const ScaledPictureCache::Scaled kept =
         scaled && whole ? scaled_.Get(renderer_, source, key, pieces, tint) : ScaledPictureCache::Scaled{};
-    if (kept.copied || kept.blended) {
-        // A source bigger than its drawn copy costs more memory than it is worth between new sizes.
-        if (static_cast<long long>(key.sourceWidth) * key.sourceHeight >
-            static_cast<long long>(key.width) * key.height)
-            pictures_.Spare(file);
-    }
+    if (big && (kept.copied || kept.blended)) pictures_.Spare(file);
     if (kept.copied) {
         DrawOpaqueMiddle(kept, rect, tint);
         return;

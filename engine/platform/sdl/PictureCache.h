@@ -16,6 +16,10 @@ class PictureCache {
 public:
     // The texture for the file at this many pixels; null (logged once) when the file cannot be read.
     SDL_Texture* Get(SDL_Renderer* renderer, const std::filesystem::path& file, int width, int height);
+    // Whether Get has the texture at hand, so that it will not load it.
+    bool Has(const std::filesystem::path& file, int width, int height) const {
+        return entries_.contains(KeyOf(file, width, height));
+    }
     // The size of the texture Get gives for these arguments; for a PNG remembered from its first load, so
     // that it is known while its texture is let go. {0, 0} when the file cannot be read.
     SDL_Point Size(SDL_Renderer* renderer, const std::filesystem::path& file, int width, int height);

@@ -240,6 +240,14 @@ bool ScaledPictureCache::MakeRoom(std::size_t bytes) {
     return true;
 }
 
+void ScaledPictureCache::Shed() {
+    std::erase_if(entries_, [this](const auto& e) {
+        const bool left = e.second.lastUsed + 1 < frame_;
+        if (left) bytes_ -= e.second.bytes;
+        return left;
+    });
+}
+
 void ScaledPictureCache::EndFrame() {
     std::erase_if(entries_, [this](const auto& e) {
         const bool stale = e.second.lastUsed + kKeepFrames < frame_;

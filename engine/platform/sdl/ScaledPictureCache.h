@@ -67,6 +67,9 @@ public:
                SDL_Color tint);
     // After a drawn frame: forgets what has not been drawn for a while, and what is over the budget.
     void EndFrame();
+    // Forgets what was drawn neither in this frame nor in the last (a page or window left): room for a big
+    // picture about to be loaded, which would otherwise be held beside them.
+    void Shed();
 
     std::size_t Bytes() const { return bytes_; }
     std::size_t Size() const { return entries_.size(); }

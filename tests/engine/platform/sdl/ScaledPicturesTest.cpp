@@ -61,23 +61,29 @@ TEST_F(ScaledPicturesTest, EveryPageAndAWindowLookTheSameAsWhenScaledAfresh) {
         backend.Step();
     // The bag pushed half off the screen: pictures cut at its edge are scaled as before.
     engine.GetScene().Find("Canvas/Inventory")->localPosition.x += 300;
-    for (const auto& [w, h] : {std::pair{1280, 720}, {2400, 1080}, {1000, 700}, {844, 390}}) {
+    // One window resized and turned, its pictures kept across the sizes (and big ones loaded again for
+    // each), drawn on screens of the largest size.
+    Offscreen kept(2400, 1080);
+    Offscreen afresh(2400, 1080);
+    ASSERT_TRUE(kept.renderer && afresh.renderer) << SDL_GetError();
+    Painter keeping(kept.renderer.get(), kFont, true);
+    Painter scaling(afresh.renderer.get(), kFont, false);
+    for (const auto& [w, h] :
+         {std::pair{1280, 720}, {2400, 1080}, {1000, 700}, {844, 390}, {412, 915}, {1280, 720}}) {
         SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
         const Letterbox box(w, h);
         engine.SetScreenSize(box.ScreenSize());
         backend.Step();
         const std::vector<DrawItem> items = DisplayList::Build(engine);
-        Offscreen kept(w, h);
-        Offscreen afresh(w, h);
-        ASSERT_TRUE(kept.renderer && afresh.renderer) << SDL_GetError();
-        Painter keeping(kept.renderer.get(), kFont, true);
-        Painter scaling(afresh.renderer.get(), kFont, false);
         // A size is kept the second time it is drawn, and drawn from the cache the third.
         for (int i = 0; i < 3; ++i)
             keeping.Paint(items, box);
         scaling.Paint(items, box);
         EXPECT_GT(keeping.Scaled().Size(), 5u);
         EXPECT_EQ(scaling.Scaled().Size(), 0u);
+        EXPECT_TRUE(keeping.Pictures().Has(PUSTOSH_ASSETS "/Image/UI/wasteland.png", w, h) ==
+                    (w * 9 != h * 16))
+            << "the wasteland is kept only as its drawn copy, unless it is cut at the screen's edge";
         const std::vector<Uint32> a = kept.Pixels();
         const std::vector<Uint32> b = afresh.Pixels();
         ASSERT_EQ(a.size(), b.size());
@@ -181,6 +187,21 @@ TEST(ScaledPictureCacheTest, KeepsWithinItsBudgetAndForgetsWhatIsNotDrawn) {
     EXPECT_NE(faded.blended, nullptr);
     EXPECT_EQ(roomy.Bytes(), tinted + 100u * 100 * 4);
     EXPECT_EQ(roomy.Scalings(), 1u);
+
+    // Room for a big picture: what was drawn neither in this frame nor in the last goes.
+    ScaledPictureCache shedding;
+    shedding.SetBudget(1 << 20);
+    for (const int size : {100, 100, 101, 101})
+        get(shedding, size);
+    shedding.EndFrame();
+    EXPECT_TRUE(get(shedding, 101));
+    shedding.EndFrame();
+    shedding.Shed();
+    EXPECT_EQ(shedding.Size(), 1u);
+    EXPECT_EQ(shedding.Bytes(), 101u * 101 * 4);
+    EXPECT_TRUE(get(shedding, 101));
+    EXPECT_FALSE(get(shedding, 100)) << "made again once drawn twice";
+
     asked = 0;
     source.reset();
     EXPECT_EQ(draw(roomy, 100, {255, 0, 0, 255}).copied, red.copied) << "kept, with its source gone";
@@ -190,25 +211,30 @@ TEST(ScaledPictureCacheTest, KeepsWithinItsBudgetAndForgetsWhatIsNotDrawn) {
 }
 
 // A picture bigger than it is drawn (the wasteland, the map) is let go once its drawn copy is kept, and
-// loaded again for a new size; one drawn bigger than itself (a frame) is kept beside its copy. The
-// pixels are the same as when every picture is scaled afresh.
+// loaded again for a new size; one drawn bigger than itself (a frame) is kept beside its copy. Loading a
+// big one makes room: copies not drawn lately go. The pixels are the same as when every picture is
+// scaled afresh.
 TEST(ScaledPicturePainterTest, LetsABigPictureGoOnceItsCopyIsKept) {
     SdlLibrary library(0);
     ScratchFolder scratch;
-    SurfacePtr picture(SDL_CreateRGBSurfaceWithFormat(0, 64, 48, 24, SDL_PIXELFORMAT_RGB24));
-    auto* bytes = static_cast<Uint8*>(picture->pixels);
-    for (int y = 0; y < picture->h; ++y)
-        for (int x = 0; x < picture->w * 3; ++x)
-            bytes[y * picture->pitch + x] = static_cast<Uint8>(x * 7 + y * 13);
-    const auto file = scratch / "big.png";
-    ASSERT_EQ(IMG_SavePNG(picture.get(), file.string().c_str()), 0) << IMG_GetError();
-    const auto shown = std::make_shared<Picture>(Picture{"big", file});
-    const auto item = [&](float w, float h) {
+    const auto save = [&](const char* name, int w, int h) {
+        SurfacePtr picture(SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24));
+        auto* bytes = static_cast<Uint8*>(picture->pixels);
+        for (int y = 0; y < picture->h; ++y)
+            for (int x = 0; x < picture->w * 3; ++x)
+                bytes[y * picture->pitch + x] = static_cast<Uint8>(x * 7 + y * 13);
+        const auto file = scratch / name;
+        EXPECT_EQ(IMG_SavePNG(picture.get(), file.string().c_str()), 0) << IMG_GetError();
+        return std::make_shared<Picture>(Picture{name, file});
+    };
+    const auto big = save("big.png", 64, 48);
+    const auto small = save("small.png", 8, 8);
+    const auto item = [&](const PictureRef& picture, float x, float w, float h) {
         DrawItem d;
         d.kind = DrawItem::Kind::Picture;
-        d.rect = {10, 10, w, h};
+        d.rect = {x, 10, w, h};
         d.color = {1, 1, 1, 1};
-        d.picture = shown;
+        d.picture = picture;
         return d;
     };
     const Letterbox box(200, 150);
@@ -217,25 +243,31 @@ TEST(ScaledPicturePainterTest, LetsABigPictureGoOnceItsCopyIsKept) {
     ASSERT_TRUE(kept.renderer && afresh.renderer) << SDL_GetError();
     Painter keeping(kept.renderer.get(), kFont, true);
     Painter scaling(afresh.renderer.get(), kFont, false);
-    // Frames at each size; how often the picture was loaded after them.
+    // Frames at each size of the big picture, with a small one drawn bigger beside it or not; how often
+    // a picture was loaded after them, and how many copies are kept.
     const struct {
         float w, h;
         int frames;
+        bool small;
         std::size_t loads;
+        std::size_t copies;
     } steps[] = {
-        {32, 24, 4, 1},   // kept the second frame, let go after the third
-        {40, 30, 4, 2},   // a new size: loaded again
-        {32, 24, 2, 2},   // the first copy is still kept
-        {128, 96, 4, 3},  // drawn bigger than itself: loaded again, and kept
-        {48, 36, 3, 3},   // so a new size needs no load
+        {32, 24, 4, true, 2, 2},    // kept the second frame, the big one let go after the third
+        {32, 24, 2, false, 2, 2},   // the small one not drawn: its copy stays
+        {40, 30, 4, false, 3, 2},   // a new size: loaded again, the small one's copy gone
+        {32, 24, 2, false, 3, 2},   // the first copy is still kept
+        {128, 96, 4, false, 4, 3},  // drawn bigger than itself: loaded again (nothing goes), and kept
+        {48, 36, 3, false, 4, 4},   // so a new size needs no load
     };
     for (const auto& step : steps) {
-        SCOPED_TRACE(std::to_string(step.w) + " wide");
-        const std::vector<DrawItem> items{item(step.w, step.h)};
+        SCOPED_TRACE(std::to_string(static_cast<int>(step.w)) + " wide");
+        std::vector<DrawItem> items{item(big, 10, step.w, step.h)};
+        if (step.small) items.push_back(item(small, 150, 32, 32));
         for (int i = 0; i < step.frames; ++i)
             keeping.Paint(items, box);
         scaling.Paint(items, box);
         EXPECT_EQ(keeping.Pictures().Rasterizations(), step.loads);
+        EXPECT_EQ(keeping.Scaled().Size(), step.copies);
         EXPECT_TRUE(kept.Pixels() == afresh.Pixels());
     }
 }
