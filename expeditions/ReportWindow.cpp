@@ -131,8 +131,9 @@ void ReportWindow::OnFrame() {
         const float found = rows > 0 ? static_cast<float>(rows) * kRow : countLine;
         return fixed + text + found + static_cast<float>(parts) * spacing;
     };
-    // As many rows of cells as the room below the top bar holds; with room for none, a line counts what
-    // was found, and where even that is too tall the text is set smaller, then the parts close up.
+    // As many rows of cells as the room below the top bar holds; where it holds none, the text is set
+    // smaller for one; with room for none still, a line counts what was found, and where even that is
+    // too tall the parts close up.
     const std::size_t columns = upright ? 2 : 4;
     const std::size_t wanted = (std::min(articles_.size(), items->Children().size()) + columns - 1) / columns;
     const auto rowsAt = [&](float fontSize) {
@@ -143,9 +144,12 @@ void ReportWindow::OnFrame() {
     };
     float fontSize = fontSize_;
     std::size_t rows = rowsAt(fontSize);
-    if (rows == 0 && tall(0, fontSize, spacing_) > room && fontSize_ > kSmallestText) {
-        fontSize = kSmallestText;
-        rows = rowsAt(fontSize);
+    if (rows == 0 && !articles_.empty() && fontSize_ > kSmallestText) {
+        const std::size_t smaller = rowsAt(kSmallestText);
+        if (smaller > 0 || tall(0, fontSize, spacing_) > room) {
+            fontSize = kSmallestText;
+            rows = smaller;
+        }
     }
     if (descText && descText->FontSize() != fontSize) descText->SetFontSize(fontSize);
     const std::size_t fits = std::min(articles_.size(), rows * columns);
