@@ -41,14 +41,18 @@ bool SceneBuilder::ReadJson(const std::filesystem::path& relativeFile, const std
         Problem(file + ": the path leaves the asset folder");
         return false;
     }
-    std::ifstream in(root_ / relativeFile, std::ios::binary);
-    if (!in) {
+    // Read whole at its size: copying a stream's buffer goes a character at a time, which a browser
+    // felt in the start screen's files. A folder has no size to read.
+    const std::filesystem::path path = root_ / relativeFile;
+    std::error_code unsized;
+    const std::uintmax_t size = std::filesystem::file_size(path, unsized);
+    std::ifstream in(path, std::ios::binary);
+    std::string text(unsized ? 0 : size, '\0');
+    if (unsized || !in || !in.read(text.data(), static_cast<std::streamsize>(text.size()))) {
         Problem(file + ": cannot read the file");
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    if (std::string error; !JsonText::Parse(text.str(), out, error)) {
+    if (std::string error; !JsonText::Parse(text, out, error)) {
         Problem(file + ": " + error);
         return false;
     }

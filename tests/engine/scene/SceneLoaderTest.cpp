@@ -126,6 +126,15 @@ TEST(SceneLoaderTest, MalformedMissingAndBadlyNamedScenes) {
     }
 }
 
+TEST(SceneLoaderTest, AFolderInTheSceneFilesPlaceCannotBeRead) {
+    ScratchFolder folder;
+    std::filesystem::create_directories(folder / "scenes" / "Folder.json");
+    Engine engine;
+    std::vector<std::string> problems;
+    EXPECT_EQ(SceneLoader(folder.Path()).Load(engine, "Folder", problems), nullptr);
+    EXPECT_TRUE(AnyContains(problems, "scenes/Folder.json", "cannot read the file"));
+}
+
 TEST(SceneLoaderTest, SceneSwitchHappensAtTheEndOfTheFrameAndAFailedOneKeepsTheCurrent) {
     Engine engine;
     AssetLoader::Install(engine, kRoot);
