@@ -73,7 +73,10 @@ void ReportWindow::FillCells(std::size_t shown) {
             if (auto* image = icon->GetComponent<engine::Image>(); image && !rest)
                 image->picture = engine::AssetLoader::Of(GetEngine()).LoadPicture(found.picture);
         }
-        const std::string more = std::to_string(articles_.size() - i);
+        int left = 0;  // the pieces of this article and the ones after it
+        for (std::size_t j = i; j < articles_.size(); ++j)
+            left += articles_[j].count;
+        const std::string more = std::to_string(left);
         if (auto* name = child->FindChild("Name"))
             if (auto* label = name->GetComponent<engine::Label>())
                 label->SetText(rest ? (rus ? "и ещё " : "and ") + more + (rus ? "" : " more")

@@ -660,9 +660,9 @@ TEST_F(PhoneLayoutTest, TurningThePhoneKeepsTheOpenWindowAndTheDrag) {
 }
 
 // The longest report the places give (the deepest one: every hazard it has, the most fights, half of them
-// with no cartridges, everything worn worn down, a new level, six finds with no room for one) keeps clear
+// with no cartridges, everything worn worn down, a new level, six finds, two of one article) keeps clear
 // of the top bar and fits the screen on every shape; where there is no room for a cell per find, what was
-// found is still counted in full.
+// found is still counted in full, piece by piece.
 TEST_F(PhoneLayoutTest, TheLongestReportFitsUnderTheTopBarAndCountsEveryFind) {
     ExpeditionReport report;
     report.minutes = 600;
@@ -673,12 +673,12 @@ TEST_F(PhoneLayoutTest, TheLongestReportFitsUnderTheTopBarAndCountsEveryFind) {
     report.cartridges = 30;
     for (const char* name : {"Винтовка Мосина", "Пистолет Макарова", "Шлем сталкера", "Защитный костюм"})
         report.wear.push_back({name, 12});
-    for (const char* name :
-         {"Армейская аптечка", "Винтовка Мосина", "Шлем сталкера", "Армейская аптечка", "Армейский рюкзак"})
+    for (const char* name : {"Армейская аптечка", "Винтовка Мосина", "Шлем сталкера", "Армейский рюкзак",
+                             "Граната РГД-5", "Граната РГД-5"})
         report.found.push_back({name, name, "Image/UI/slotEmpty", 10});
-    report.leftBehind.push_back({"Защитный костюм", "Защитный костюм", "Image/UI/slotEmpty", 10});
     report.exp = 1234;
     report.levels = 1;
+    std::set<std::string> summed;  // the shapes where the last cell counts the rest
     for (const auto& [shape, language] : ShapesAndLanguages()) {
         SCOPED_TRACE(std::string(shape.name) + " " + language);
         Open("Main", shape);
@@ -711,10 +711,12 @@ TEST_F(PhoneLayoutTest, TheLongestReportFitsUnderTheTopBarAndCountsEveryFind) {
             else
                 counted = name;
         }
+        if (counted != window->information->Text()) summed.insert(shape.name);
         const std::size_t digit = counted.find_first_of("0123456789");
         const int rest = digit == std::string::npos ? 0 : std::stoi(counted.substr(digit));
-        EXPECT_EQ(named + rest, 5) << counted;
+        EXPECT_EQ(named + rest, 6) << counted;
         engine.Destroy(window->Owner());
         backend.Step();
     }
+    EXPECT_FALSE(summed.empty()) << "no shape short enough for the last cell to count the rest";
 }
