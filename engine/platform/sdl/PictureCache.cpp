@@ -44,7 +44,7 @@ using Rows = std::function<const Uint8*(int y, int count, int& pitch)>;
 TexturePtr InBands(SDL_Renderer* renderer, Uint32 from, Uint32 to, int width, int height, const Rows& rows) {
     TexturePtr texture(SDL_CreateTexture(renderer, to, SDL_TEXTUREACCESS_STATIC, width, height));
     if (!texture) return texture;
-    const int pitch = width * SDL_BYTESPERPIXEL(to);
+    const int pitch = width * static_cast<int>(SDL_BYTESPERPIXEL(to));
     std::vector<Uint8> band(static_cast<std::size_t>(pitch) * kBandRows);
     for (int y = 0; y < height; y += kBandRows) {
         const int count = std::min(kBandRows, height - y);
@@ -82,7 +82,7 @@ TexturePtr StreamedFromFile(SDL_Renderer* renderer, const std::filesystem::path&
         png.Ok() ? ConvertedFormat(renderer, png.Format()) : Uint32{SDL_PIXELFORMAT_UNKNOWN};
     if (format == SDL_PIXELFORMAT_UNKNOWN) return TexturePtr();
     const auto grain = PictureGrain::Of(file);
-    const int bytes = SDL_BYTESPERPIXEL(png.Format());
+    const int bytes = static_cast<int>(SDL_BYTESPERPIXEL(png.Format()));
     std::vector<Uint8> band(static_cast<std::size_t>(png.Width()) * bytes * kBandRows);
     return InBands(renderer, png.Format(), format, png.Width(), png.Height(),
                    [&](int y, int count, int& pitch) -> const Uint8* {
