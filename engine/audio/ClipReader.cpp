@@ -23,7 +23,7 @@ void ClipReader::Find(const AudioClip& clip, std::size_t frame) {
     older_ = 1 - slot;
     from_ = block * clip.FramesPerBlock();
     to_ = from_ + clip.FramesPerBlock();
-    current_ = &decoded_[slot].samples;
+    current_ = slot;
 }
 
 }  // namespace engine

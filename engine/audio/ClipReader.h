@@ -19,7 +19,8 @@ public:
         if (frame < from_ || frame >= to_) Find(clip, frame);
         const std::size_t i =
             (frame - from_) * static_cast<std::size_t>(clip.Channels()) + static_cast<std::size_t>(channel);
-        return i < current_->size() ? (*current_)[i] : 0;
+        const ClipSamples& samples = decoded_[current_].samples;
+        return i < samples.size() ? samples[i] : 0;
     }
 
 private:
@@ -34,10 +35,11 @@ private:
 
     std::array<Decoded, 2> decoded_;
     std::size_t older_ = 0;  // the slot to decode into next
-    // The current block's frames and samples.
+    // The current block's frames, and its slot: a slot, not a pointer, as the mixer moves its voices'
+    // readers whenever it is handed the voices again.
     std::size_t from_ = 0;
     std::size_t to_ = 0;
-    const ClipSamples* current_ = nullptr;
+    std::size_t current_ = 0;
 };
 
 }  // namespace engine

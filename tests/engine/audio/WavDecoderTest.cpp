@@ -171,12 +171,13 @@ TEST(WavDecoder, ALongImaAdpcmClipStaysInBlocksAndPlaysAsDecoded) {
 
     AudioMixer inBlocks;
     AudioMixer asDecoded;
-    inBlocks.SetVoices({AudioVoice{1, clip, 0, 1, true}});
-    asDecoded.SetVoices({AudioVoice{1, decoded, 0, 1, true}});
-    // Past the loop's end at the device's rate, in the stretches a device pulls.
+    // Past the loop's end at the device's rate, in the stretches a device pulls, the voices handed over
+    // again before each as a frame does: the voice's reader is carried over, its blocks with it.
     std::vector<std::int16_t> a(2 * 1024);
     std::vector<std::int16_t> b(2 * 1024);
     for (int stretch = 0; stretch < 120; ++stretch) {
+        inBlocks.SetVoices({AudioVoice{1, clip, 0, 1, true}});
+        asDecoded.SetVoices({AudioVoice{1, decoded, 0, 1, true}});
         inBlocks.Mix(a, 48000);
         asDecoded.Mix(b, 48000);
         ASSERT_EQ(a, b) << "stretch " << stretch;
