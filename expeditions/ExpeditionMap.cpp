@@ -129,8 +129,9 @@ void ExpeditionMap::Spread(std::vector<engine::Vec2>& points, float gap, engine:
     });
     const auto columns = static_cast<std::size_t>(std::max(1.0f, std::floor((hi.x - lo.x) / gap) + 1));
     for (std::size_t k = 0; k < order.size(); ++k) {
+        const std::size_t row = k / columns;
         points[order[k]] = {lo.x + static_cast<float>(k % columns) * gap,
-                            lo.y + static_cast<float>(k / columns) * gap};
+                            lo.y + static_cast<float>(row) * gap};
         keepInside(points[order[k]]);
     }
 }

@@ -20,7 +20,7 @@ public:
         const std::size_t i =
             (frame - from_) * static_cast<std::size_t>(clip.Channels()) + static_cast<std::size_t>(channel);
         const ClipSamples& samples = decoded_[current_].samples;
-        return i < samples.size() ? samples[i] : 0;
+        return i < samples.size() ? samples[i] : std::int16_t{0};
     }
 
 private:

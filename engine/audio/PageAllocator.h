@@ -11,7 +11,7 @@
 namespace engine {
 
 // Blocks from this size on get pages of their own.
-inline constexpr std::size_t kOwnPagesFrom = 256 * 1024;
+inline constexpr std::size_t kOwnPagesFrom = std::size_t{256} * 1024;
 void* TakeBlock(std::size_t bytes);
 void GiveBlock(void* block, std::size_t bytes) noexcept;
 

@@ -96,7 +96,7 @@ ClipSamples ReadPcm(std::span<const unsigned char> data, int bits) {
 
 // Decoded, a clip of this many bytes or more (music) stays in its blocks, a quarter of the size, and is
 // decoded as it plays; shorter ones (the sounds, played many at once) are decoded here.
-constexpr std::size_t kKeptInBlocksFrom = 256 * 1024;
+constexpr std::size_t kKeptInBlocksFrom = std::size_t{256} * 1024;
 
 // Block by block; `frames` (the fact chunk's count, when there is one) cuts the padding of the last. A
 // clip kept in blocks is decoded all the same, a block at a time, so a damaged block is found now.

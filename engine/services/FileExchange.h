@@ -13,7 +13,7 @@ namespace engine {
 class FileExchange {
 public:
     // Larger files are refused unread: no saved game comes near it.
-    static constexpr std::size_t kMaxBytes = 4 * 1024 * 1024;
+    static constexpr std::size_t kMaxBytes = std::size_t{4} * 1024 * 1024;
 
     // Where it went (a path, or the browser's downloads), or nothing with the reason in `error`.
     using Give = std::function<std::optional<std::string>(const std::string& name, const std::string& text,

@@ -11,9 +11,9 @@ namespace engine {
 class HeapSettings {
 public:
     // Blocks from this size on get pages of their own.
-    static constexpr std::size_t kOwnPagesFrom = 128 * 1024;
+    static constexpr std::size_t kOwnPagesFrom = std::size_t{128} * 1024;
     // Free memory at the heap's top past this goes back to the system.
-    static constexpr std::size_t kKeptAtTop = 1024 * 1024;
+    static constexpr std::size_t kKeptAtTop = std::size_t{1024} * 1024;
 
     // Once, at start. False where the allocator has no such settings (the web, the sanitizers' own).
     static bool ReturnFreedMemory();
