@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/platform/sdl/PictureGrain.h"
+#include "engine/platform/sdl/PngChunks.h"
 #include "engine/platform/sdl/PngRows.h"
 #include "engine/services/Log.h"
 
@@ -106,6 +107,8 @@ SurfacePtr PictureCache::Load(const std::filesystem::path& file, int width, int 
             surface.reset(IMG_LoadSizedSVG_RW(rw, width, height));
             SDL_RWclose(rw);
         }
+    } else if (!PngChunks::Whole(file)) {
+        SDL_SetError("the file ends inside a chunk of the picture, or before its last");
     } else {
         surface.reset(IMG_Load(file.string().c_str()));
         if (surface)

@@ -9,6 +9,11 @@
 namespace engine {
 
 namespace {
+// A damaged length must not have libpng set aside gigabytes: the art tools' pictures are far narrower
+// and shorter than a texture may be, and no chunk they write before the pixels is near this long.
+constexpr png_alloc_size_t kLargestChunk = 1 << 20;
+constexpr png_uint_32 kLargestSide = 16384;
+
 // libpng's faults come back through longjmp to the call that met them, unprinted: a damaged file is then
 // read by SDL_image, which says what it found. Its warnings are not ours.
 [[noreturn]] void Fault(png_structp png, png_const_charp) {
@@ -29,6 +34,12 @@ PngRows::~PngRows() {
 bool PngRows::Open() {
     png_ = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, Fault, Quiet);
     if (!png_) return false;
+    png_set_chunk_malloc_max(png_, kLargestChunk);
+    png_set_user_limits(png_, kLargestSide, kLargestSide);
+    // Chunks of text and colour profiles are passed over unread (the grain is read on its own): libpng
+    // sets aside what their lengths say before it finds the file ends.
+    static constexpr png_byte kSkipped[] = "tEXt\0zTXt\0iTXt\0iCCP\0sPLT\0eXIf";
+    png_set_keep_unknown_chunks(png_, PNG_HANDLE_CHUNK_NEVER, kSkipped, 6);
     info_ = png_create_info_struct(png_);
     if (!info_) return false;
     // Nothing here has a destructor for the jump to skip.

@@ -46,6 +46,26 @@ TEST(PictureCacheTest, AChangedFileIsReadAgainOnceForgotten) {
     EXPECT_FLOAT_EQ(cache.Aspect(renderer.get(), file), 16.0f / 12.0f);
 }
 
+// A file cut short where a chunk says it goes on (here the first after the header) is turned away: the
+// picture reader would wait for the rest for ever. The whole file is still drawn.
+TEST(PictureCacheTest, APictureCutShortInsideAChunkIsNotDrawn) {
+    ScratchFolder scratch;
+    SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32));
+    RendererPtr renderer(SDL_CreateSoftwareRenderer(target.get()));
+    const auto whole = scratch / "whole.png";
+    SavePng(whole, 4, 3);
+    std::ifstream in(whole, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    // The signature and the header chunk, then a text chunk of 256 MB with 6 bytes of it there.
+    const std::string cut = bytes.substr(0, 33) + std::string{16, 0, 0, 0} + "tEXtgrain" + '\0';
+    const auto file = scratch / "cut.png";
+    std::ofstream(file, std::ios::binary) << cut;
+
+    PictureCache cache;
+    EXPECT_EQ(cache.Get(renderer.get(), file, 4, 3), nullptr);
+    EXPECT_EQ(SizeOf(cache.Get(renderer.get(), whole, 4, 3)), std::make_pair(4, 3));
+}
+
 // A 24-bit picture goes into its texture a band of rows at a time: the pixels must be SDL's own, to the
 // last row of a short last band, whatever the row padding (an odd width).
 TEST(PictureCacheTest, ABigTwentyFourBitPictureHasThePixelsSdlWouldGiveIt) {
