@@ -1,5 +1,6 @@
 // The WAV reader. Input: a file's bytes. A clip it accepts is also mixed for a moment, looping, at a
-// common device rate, as a sound device would pull it.
+// common device rate, as a sound device would pull it, the voice handed over again before each stretch as
+// every frame does. A long ADPCM clip (a seed) is kept in its blocks and read a block at a time.
 #include <cstdint>
 #include <span>
 #include <string>
@@ -15,9 +16,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     AudioClipRef clip = WavDecoder::Decode("Fuzz", std::span<const unsigned char>(data, size), whyNot);
     if (!clip) return 0;
     AudioMixer mixer;
-    mixer.SetVoices({AudioVoice{1, clip, 0, 1, true}});
     std::vector<std::int16_t> out(2 * 512);
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 4; ++i) {
+        mixer.SetVoices({AudioVoice{1, clip, 0, 1, true}});
         mixer.Mix(out, 48000);
+    }
     return 0;
 }
