@@ -18,22 +18,6 @@ AudioClip::AudioClip(std::string name, int sampleRate, int channels, ClipSamples
 AudioClip::AudioClip(std::string name, int sampleRate, int channels, const std::vector<std::int16_t>& samples)
     : AudioClip(std::move(name), sampleRate, channels, ClipSamples(samples.begin(), samples.end())) {}
 
-AudioClip::AudioClip(std::string name, int sampleRate, int channels, AdpcmBlocks blocks)
-    : name_(std::move(name)),
-      sampleRate_(std::max(sampleRate, 1)),
-      channels_(std::max(channels, 1)),
-      blocks_(std::move(blocks)) {}
-
-std::size_t AudioClip::FrameCount() const {
-    return InBlocks() ? blocks_.frames : samples_.size() / static_cast<std::size_t>(channels_);
-}
-
-std::span<const unsigned char> AudioClip::Block(std::size_t index) const {
-    const std::span<const unsigned char> all = blocks_.bytes;
-    const std::size_t at = std::min(index * blocks_.blockAlign, all.size());
-    return all.subspan(at, std::min(blocks_.blockAlign, all.size() - at));
-}
-
 OrderedJson FieldCodec<AudioClipRef>::Write(const AudioClipRef& clip) {
     return clip ? OrderedJson(clip->Name()) : nullptr;
 }

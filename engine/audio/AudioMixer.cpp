@@ -38,7 +38,7 @@ void AudioMixer::TakePending() {
         });
         Playing p;
         if (known != playing_.end()) {
-            p = std::move(*known);
+            p = *known;
         } else {
             p.cursor = std::max(0.0, v.position) * v.clip->SampleRate();
             p.gain = v.gain;
@@ -71,8 +71,8 @@ void AudioMixer::Mix(std::span<std::int16_t> stereoOut, int sampleRate) {
                     from + (to - from) * static_cast<float>(f + 1) / static_cast<float>(frames);
                 for (int ch = 0; ch < 2; ++ch) {
                     const int src = ch == 0 ? 0 : right;
-                    const float a = p.reader.At(clip, i, src);
-                    const float b = p.reader.At(clip, j, src);
+                    const float a = clip.At(i, src);
+                    const float b = clip.At(j, src);
                     mixBuffer_[2 * f + static_cast<std::size_t>(ch)] += (a + (b - a) * frac) * gain;
                 }
                 p.cursor += step;

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "engine/audio/AudioVoice.h"
-#include "engine/audio/ClipReader.h"
 
 namespace engine {
 
@@ -29,7 +28,6 @@ private:
         double cursor = 0;  // in frames of the clip
         float gain = 1;     // reached at the end of the last mix; ramps to voice.gain in the next
         bool ended = false;
-        ClipReader reader;
     };
 
     void TakePending();

@@ -1,6 +1,5 @@
 #include "engine/audio/WavDecoder.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -94,36 +93,19 @@ ClipSamples ReadPcm(std::span<const unsigned char> data, int bits) {
     return samples;
 }
 
-// Decoded, a clip of this many bytes or more (music) stays in its blocks, a quarter of the size, and is
-// decoded as it plays; shorter ones (the sounds, played many at once) are decoded here.
-constexpr std::size_t kKeptInBlocksFrom = std::size_t{256} * 1024;
-
-// Block by block; `frames` (the fact chunk's count, when there is one) cuts the padding of the last. A
-// clip kept in blocks is decoded all the same, a block at a time, so a damaged block is found now.
-AudioClipRef ReadAdpcm(std::string name, std::span<const unsigned char> data, const Format& f,
-                       std::optional<std::uint32_t> frames, std::string& whyNot) {
-    const auto width = static_cast<std::size_t>(f.channels);
-    const std::size_t perBlock = ImaAdpcm::FramesPerBlock(f.blockAlign, f.channels);
-    const std::size_t blocks = (data.size() + f.blockAlign - 1) / f.blockAlign;
-    const bool inBlocks = blocks * perBlock * width * sizeof(std::int16_t) >= kKeptInBlocksFrom;
+// Block by block; `frames` (the fact chunk's count, when there is one) cuts the padding of the last.
+std::optional<ClipSamples> ReadAdpcm(std::span<const unsigned char> data, const Format& f,
+                                     std::optional<std::uint32_t> frames, std::string& whyNot) {
     ClipSamples samples;
-    if (!inBlocks) samples.reserve(blocks * perBlock * width);
-    std::size_t decoded = 0;
-    for (std::size_t at = 0; at < data.size(); at += f.blockAlign) {
-        if (inBlocks) samples.clear();
+    samples.reserve(data.size() / f.blockAlign * ImaAdpcm::FramesPerBlock(f.blockAlign, f.channels) *
+                    static_cast<std::size_t>(f.channels));
+    for (std::size_t at = 0; at < data.size(); at += f.blockAlign)
         if (!ImaAdpcm::DecodeBlock(data.subspan(at, std::min(f.blockAlign, data.size() - at)), f.channels,
                                    samples, whyNot))
-            return nullptr;
-        if (inBlocks) decoded += samples.size() / width;
-    }
-    if (!inBlocks) decoded = samples.size() / width;
-    if (frames) decoded = std::min<std::size_t>(decoded, *frames);
-    if (inBlocks)
-        return std::make_shared<const AudioClip>(
-            std::move(name), f.sampleRate, f.channels,
-            AudioClip::AdpcmBlocks{{data.begin(), data.end()}, f.blockAlign, perBlock, decoded});
-    samples.resize(decoded * width);
-    return std::make_shared<const AudioClip>(std::move(name), f.sampleRate, f.channels, std::move(samples));
+            return std::nullopt;
+    const auto width = static_cast<std::size_t>(f.channels);
+    if (frames && *frames < samples.size() / width) samples.resize(*frames * width);
+    return samples;
 }
 
 }  // namespace
@@ -154,10 +136,11 @@ AudioClipRef WavDecoder::Decode(std::string name, std::span<const unsigned char>
                 whyNot = "sound data before the format";
                 return nullptr;
             }
-            if (format->tag == ImaAdpcm::kFormatTag)
-                return ReadAdpcm(std::move(name), chunk, *format, frames, whyNot);
+            auto samples = format->tag == ImaAdpcm::kFormatTag ? ReadAdpcm(chunk, *format, frames, whyNot)
+                                                               : std::optional(ReadPcm(chunk, format->bits));
+            if (!samples) return nullptr;
             return std::make_shared<const AudioClip>(std::move(name), format->sampleRate, format->channels,
-                                                     ReadPcm(chunk, format->bits));
+                                                     std::move(*samples));
         }
         // Chunks are padded to an even size.
         at = body + size + (size & 1u);

@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "engine/audio/WavDecoder.h"
-#include "tests/engine/audio/WavBytes.h"
 #include "tools/synth/Clip.h"
 #include "tools/synth/RecipeBook.h"
 
@@ -71,7 +70,7 @@ Wav ReadWav(const std::filesystem::path& file) {
     const auto clip = engine::WavDecoder::Decode(
         file.string(), {reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()}, whyNot);
     if (!clip) return Wav{};
-    wav.samples = engine::WavBytes::Samples(*clip);
+    wav.samples.assign(clip->Samples().begin(), clip->Samples().end());
     return wav;
 }
 

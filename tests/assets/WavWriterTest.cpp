@@ -98,9 +98,8 @@ TEST(WavWriter, ShippedRecipesDecodeCloseToTheirPcm) {
         ASSERT_TRUE(decoded) << c.recipe;
         EXPECT_EQ(decoded->SampleRate(), synth::RecipeBook::kSampleRate) << c.recipe;
         EXPECT_EQ(decoded->Channels(), clip.Channels()) << c.recipe;
-        const std::vector<std::int16_t> samples = engine::WavBytes::Samples(*decoded);
-        ASSERT_EQ(samples.size(), pcm.size()) << c.recipe;
-        EXPECT_GT(engine::WavBytes::SignalToError(pcm, samples), c.minimumDb) << c.recipe;
+        ASSERT_EQ(decoded->Samples().size(), pcm.size()) << c.recipe;
+        EXPECT_GT(engine::WavBytes::SignalToError(pcm, decoded->Samples()), c.minimumDb) << c.recipe;
     }
 }
 

@@ -1,6 +1,6 @@
 // The WAV reader. Input: a file's bytes. A clip it accepts is also mixed for a moment, looping, at a
 // common device rate, as a sound device would pull it, the voice handed over again before each stretch as
-// every frame does. A long ADPCM clip (a seed) is kept in its blocks and read a block at a time.
+// every frame does. A long ADPCM clip (a seed) is decoded as music is.
 #include <cstdint>
 #include <span>
 #include <string>

@@ -3,8 +3,6 @@
 #include <cmath>
 #include <fstream>
 
-#include "engine/audio/ClipReader.h"
-
 namespace engine {
 
 namespace {
@@ -59,12 +57,7 @@ std::string WavBytes::Make(int sampleRate, int channels, int bits, const std::ve
 }
 
 std::vector<std::int16_t> WavBytes::Samples(const AudioClip& clip) {
-    std::vector<std::int16_t> samples;
-    ClipReader reader;
-    for (std::size_t f = 0; f < clip.FrameCount(); ++f)
-        for (int c = 0; c < clip.Channels(); ++c)
-            samples.push_back(reader.At(clip, f, c));
-    return samples;
+    return {clip.Samples().begin(), clip.Samples().end()};
 }
 
 double WavBytes::SignalToError(std::span<const std::int16_t> original,

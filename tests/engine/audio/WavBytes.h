@@ -27,7 +27,7 @@ struct WavBytes {
     // How close decoded samples are to their original: signal over error, in dB (infinite when equal).
     static double SignalToError(std::span<const std::int16_t> original,
                                 std::span<const std::int16_t> decoded);
-    // A clip's samples as a plain list, to compare, decoded when the clip is kept in blocks.
+    // A clip's samples as a plain list, to compare.
     static std::vector<std::int16_t> Samples(const AudioClip& clip);
     // Mono 16-bit of `seconds` at `sampleRate`, every sample `level`.
     static std::string Tone(double seconds, int sampleRate = 8000, int level = 1000);

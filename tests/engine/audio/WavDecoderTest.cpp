@@ -6,7 +6,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/audio/AudioMixer.h"
 #include "engine/audio/ImaAdpcm.h"
 #include "tests/engine/audio/WavBytes.h"
 
@@ -145,49 +144,6 @@ TEST(WavDecoder, DecodesImaAdpcmCloseToTheOriginal) {
             EXPECT_GT(WavBytes::SignalToError(original, clip->Samples()), 20) << c.what;
         }
     }
-}
-
-// Music stays in its blocks, decoded as it plays: what the mixer makes of it is what it makes of the
-// same clip decoded whole, across block ends, the fact chunk's cut and a loop's wrap.
-TEST(WavDecoder, ALongImaAdpcmClipStaysInBlocksAndPlaysAsDecoded) {
-    constexpr std::size_t kBlockAlign = 2048;
-    constexpr std::uint32_t kFrames = 99'000;
-    const std::vector<std::int16_t> original = Tones(100'000, 2);
-    const std::string file = AdpcmFile(44100, 2, original, kBlockAlign, kFrames);
-    std::string whyNot;
-    const AudioClipRef clip = Decode(file, whyNot);
-    ASSERT_TRUE(clip) << whyNot;
-    EXPECT_TRUE(clip->InBlocks());
-    EXPECT_TRUE(clip->Samples().empty());
-    EXPECT_EQ(clip->FrameCount(), kFrames);
-
-    ClipSamples whole;
-    const std::vector<unsigned char> data = ImaAdpcm::Encode(original, 2, kBlockAlign);
-    for (std::size_t at = 0; at < data.size(); at += kBlockAlign)
-        ASSERT_TRUE(ImaAdpcm::DecodeBlock(
-            std::span(data).subspan(at, std::min(kBlockAlign, data.size() - at)), 2, whole, whyNot));
-    whole.resize(std::size_t{kFrames} * 2);
-    const auto decoded = std::make_shared<const AudioClip>("Music/whole", 44100, 2, std::move(whole));
-
-    AudioMixer inBlocks;
-    AudioMixer asDecoded;
-    // Past the loop's end at the device's rate, in the stretches a device pulls, the voices handed over
-    // again before each as a frame does: the voice's reader is carried over, its blocks with it.
-    std::vector<std::int16_t> a(2 * 1024);
-    std::vector<std::int16_t> b(2 * 1024);
-    for (int stretch = 0; stretch < 120; ++stretch) {
-        inBlocks.SetVoices({AudioVoice{1, clip, 0, 1, true}});
-        asDecoded.SetVoices({AudioVoice{1, decoded, 0, 1, true}});
-        inBlocks.Mix(a, 48000);
-        asDecoded.Mix(b, 48000);
-        ASSERT_EQ(a, b) << "stretch " << stretch;
-    }
-
-    // A damaged block far into the file is found when the clip loads, not when it plays.
-    std::string damaged = file;
-    damaged[damaged.size() - data.size() + 20 * kBlockAlign + 2] = ImaAdpcm::kMaxStepIndex + 1;
-    EXPECT_FALSE(Decode(damaged, whyNot));
-    EXPECT_NE(whyNot.find("step index"), std::string::npos) << whyNot;
 }
 
 TEST(WavDecoder, DecodesImaAdpcmCodesAsTheStandardSays) {
