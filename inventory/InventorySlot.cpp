@@ -14,7 +14,7 @@
 #include "inventory/RarityColour.h"
 #include "inventory/SlotStore.h"
 #include "items/ItemMain.h"
-#include "windows/ItemActions.h"
+#include "windows/ActionWords.h"
 #include "windows/ItemMessage.h"
 #include "windows/ToastMessage.h"
 
@@ -112,8 +112,8 @@ void InventorySlot::Drop() {
     const int had = target.item ? target.item->stack : 0;
     SlotStore::Moved moved = SlotStore::Merge(GetEngine(), item, target.item);
     if (moved == SlotStore::Moved::Merged) {
-        const std::string what = ItemActions::Article(*target.item, target.item->stack - had);
-        ToastMessage::Show(GetEngine(), ItemActions::Said("Сложено: " + what, "Stacked: " + what));
+        const std::string what = ActionWords::Article(*target.item, target.item->stack - had);
+        ToastMessage::Show(GetEngine(), ActionWords::Said("Сложено: " + what, "Stacked: " + what));
         ItemMessage::RefillOpen(GetEngine());
     }
     if (moved == SlotStore::Moved::Nothing) moved = SlotStore::Move(GetEngine(), item, target.item);

@@ -72,14 +72,6 @@ int ItemActions::PriceOfStack(const ItemMain& item) {
     return Clamped(PriceOf(item, item.stack));
 }
 
-std::string ItemActions::Article(const ItemMain& item, int units) {
-    return "«" + item.names + "»" + (units > 1 ? " ×" + std::to_string(units) : "");
-}
-
-std::string ItemActions::Said(const std::string& rus, const std::string& eng) {
-    return PlayerData::data.IsRussian() ? rus : eng;
-}
-
 void ItemActions::PutOn(ItemMessage& window, const engine::Ref<engine::Button>& button, ItemMain& item) {
     window.Act<ItemMain>(button, "useButton", item, [](ItemMain& it) {
         const std::string name = Article(it);

@@ -9,12 +9,13 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "state/PlayerData.h"
+#include "windows/ActionWords.h"
 #include "windows/ItemMessage.h"
 
 class ItemMain;
 class Consumables;
 
-class ItemActions {
+class ItemActions : public ActionWords {
 public:
     // A sale from this price of the whole (or from more than one unit) asks first.
     static constexpr int kDearPrice = 1000;
@@ -22,10 +23,6 @@ public:
     // price × stack, as a trade prices it: held in range, since a wrapped product would turn a dear
     // stack into a negative price that pays the buyer.
     static int PriceOfStack(const ItemMain& item);
-    // An article as the short messages quote it: "«Противогаз»", with "×3" for more than one unit.
-    static std::string Article(const ItemMain& item, int units = 1);
-    // The Russian or the English text, by the language code.
-    static std::string Said(const std::string& rus, const std::string& eng);
 
     // "Надеть": the window goes with the item once it is worn.
     static void PutOn(ItemMessage& window, const engine::Ref<engine::Button>& button, ItemMain& item);
