@@ -15,6 +15,15 @@ void Wrap(double& cursor, bool& ended, bool loop, double frames) {
         ended = true;
     }
 }
+
+// A mixed sample as a 16-bit one, rounded half away from zero as std::lround would, without a call a
+// sample: this runs for every sample the device takes.
+std::int16_t ToSample(float mixed) {
+    if (!(mixed > -32768.5f)) return -32768;
+    if (!(mixed < 32767.5f)) return 32767;
+    const double wide = mixed;
+    return static_cast<std::int16_t>(wide >= 0 ? wide + 0.5 : wide - 0.5);
+}
 }  // namespace
 
 void AudioMixer::SetVoices(std::vector<AudioVoice> voices) {
@@ -68,7 +77,8 @@ void AudioMixer::Mix(std::span<std::int16_t> stereoOut, int sampleRate) {
                 const auto frac = static_cast<float>(p.cursor - static_cast<double>(i));
                 const std::size_t j = i + 1 < count ? i + 1 : (p.voice.loop ? 0 : i);
                 const float gain =
-                    from + (to - from) * static_cast<float>(f + 1) / static_cast<float>(frames);
+                    from == to ? to
+                               : from + (to - from) * static_cast<float>(f + 1) / static_cast<float>(frames);
                 for (int ch = 0; ch < 2; ++ch) {
                     const int src = ch == 0 ? 0 : right;
                     const float a = clip.At(i, src);
@@ -82,7 +92,7 @@ void AudioMixer::Mix(std::span<std::int16_t> stereoOut, int sampleRate) {
         }
     }
     for (std::size_t k = 0; k < mixBuffer_.size(); ++k)
-        stereoOut[k] = static_cast<std::int16_t>(std::clamp(std::lround(mixBuffer_[k]), -32768L, 32767L));
+        stereoOut[k] = ToSample(mixBuffer_[k]);
     if (stereoOut.size() % 2) stereoOut.back() = 0;
 }
 
