@@ -10,8 +10,9 @@ namespace engine {
 
 namespace {
 constexpr int kRate = 48000;
-// About 21 ms at 48 kHz: short enough that a button click sounds at once.
-constexpr Uint16 kBufferFrames = 1024;
+// About 43 ms at 48 kHz: a button's click still sounds with the tap, and the device's thread wakes half
+// as often as with 21 ms; on a still screen with music that waking is most of what the game costs.
+constexpr Uint16 kBufferFrames = 2048;
 }  // namespace
 
 SdlAudioOutput::SdlAudioOutput(AudioMixer& mixer) : mixer_(mixer) {
