@@ -129,8 +129,11 @@ void ReportWindow::OnFrame() {
     }
     const float countLine =
         information && !articles_.empty() ? engine::TextMetrics::LineHeightAt(information->FontSize()) : 0;
-    const auto tall = [&](std::size_t rows, float fontSize, float spacing) {
-        const float text = descText ? engine::ColumnLayout::LaidOutHeight(*descText, fontSize) : 0;
+    // The report's text laid out once for each size tried, not once for each count of rows.
+    const auto textAt = [&](float fontSize) {
+        return descText ? engine::ColumnLayout::LaidOutHeight(*descText, fontSize) : 0.0f;
+    };
+    const auto tall = [&](std::size_t rows, float text, float spacing) {
         const float found = rows > 0 ? static_cast<float>(rows) * kRow : countLine;
         return fixed + text + found + static_cast<float>(parts) * spacing;
     };
@@ -139,18 +142,21 @@ void ReportWindow::OnFrame() {
     // too tall the parts close up.
     const std::size_t columns = upright ? 2 : 4;
     const std::size_t wanted = (std::min(articles_.size(), items->Children().size()) + columns - 1) / columns;
-    const auto rowsAt = [&](float fontSize) {
+    const auto rowsAt = [&](float text) {
         std::size_t rows = wanted;
-        while (rows > 0 && tall(rows, fontSize, spacing_) > room - 2 * kMargin)
+        while (rows > 0 && tall(rows, text, spacing_) > room - 2 * kMargin)
             --rows;
         return rows;
     };
     float fontSize = fontSize_;
-    std::size_t rows = rowsAt(fontSize);
+    float text = textAt(fontSize);
+    std::size_t rows = rowsAt(text);
     if (rows == 0 && !articles_.empty() && fontSize_ > kSmallestText) {
-        const std::size_t smaller = rowsAt(kSmallestText);
-        if (smaller > 0 || tall(0, fontSize, spacing_) > room) {
+        const float smallerText = textAt(kSmallestText);
+        const std::size_t smaller = rowsAt(smallerText);
+        if (smaller > 0 || tall(0, text, spacing_) > room) {
             fontSize = kSmallestText;
+            text = smallerText;
             rows = smaller;
         }
     }
@@ -161,7 +167,7 @@ void ReportWindow::OnFrame() {
     SetText(information, fits == 0 && !articles_.empty()
                              ? (rus ? "Найдено предметов: " : "Items found: ") + std::to_string(Found())
                              : "");
-    const float over = tall(rows, fontSize, spacing_) - room;
+    const float over = tall(rows, text, spacing_) - room;
     column->spacing =
         over > 0 && parts > 0 ? std::max(kTightest, spacing_ - over / static_cast<float>(parts)) : spacing_;
     if (static_cast<int>(upright) != upright_) PlaceCells(upright);
